@@ -1,0 +1,104 @@
+#pragma once
+// Routines: C++20 coroutines owned by a behaviour, for behaviour that runs over several frames.
+//
+//   eng::Routine Tutorial::ShowHint() {
+//       panel->setActive(true);                 // runs inside startRoutine()
+//       co_await eng::WaitSeconds{3};            // game time: stands still while paused
+//       panel->setActive(false);
+//   }
+//   startRoutine(ShowHint());
+//
+// Waits: WaitSeconds (game time), WaitRealSeconds (real time, goes on while paused), NextFrame,
+// WaitUntil (a condition checked once per frame; one that already holds does not wait), and another
+// Routine (run to its end). Due routines resume after the frame's every-frame steps, ordered by due
+// time, then by scheduling order. A routine ends with its owner (destroyed or switched off).
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+namespace eng {
+
+namespace detail {
+struct RoutineRun;
+RoutineRun* currentRun();
+}  // namespace detail
+
+class Routine {
+public:
+    struct promise_type {
+        std::coroutine_handle<> continuation;  // the routine that awaits this one, if nested
+        detail::RoutineRun* run = nullptr;
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    ~Routine();
+
+    bool valid() const { return bool(handle_); }
+    // Hands the coroutine frame over (to the scheduler).
+    Handle release() { auto h = handle_; handle_ = {}; return h; }
+
+    // Awaiting a routine runs it to its end; its first segment runs at once.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting);
+    void await_resume() const noexcept {}
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+// Identifies one run of a routine; tells whether it is still running.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(uint64_t id) : id_(id) {}
+    bool running() const;
+    uint64_t id() const { return id_; }
+
+private:
+    uint64_t id_ = 0;
+};
+
+struct WaitSeconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitRealSeconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const;
+    void await_resume() const noexcept {}
+};
+
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitUntil {
+    std::function<bool()> condition;
+    bool await_ready() const { return condition(); }
+    void await_suspend(std::coroutine_handle<> h) const;
+    void await_resume() const noexcept {}
+};
+
+}  // namespace eng

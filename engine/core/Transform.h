@@ -1,0 +1,70 @@
+#pragma once
+// Position, rotation and scale of an object, and its place in the object hierarchy.
+// Every object has exactly one Transform, its first component.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Transform : public ComponentOf<Transform> {
+public:
+    Transform() = default;
+    // A copy keeps the local pose; the copier links parent and children.
+    Transform(const Transform& other);
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    Vec3 localEulerAngles() const { return quatToEuler(localRotation_); }
+    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = eulerToQuat(degrees); }
+    void setLocalScale(const Vec3& s) { localScale_ = s; }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 eulerAngles() const { return quatToEuler(rotation()); }
+    Vec3 lossyScale() const;
+    void setPosition(const Vec3& world);
+    void setRotation(const Quat& world);
+    void setEulerAngles(const Vec3& degrees) { setRotation(eulerToQuat(degrees)); }
+    void setPositionAndRotation(const Vec3& p, const Quat& q) { setPosition(p); setRotation(q); }
+
+    Vec3 forward() const { return rotation() * kForward; }
+    Vec3 up() const { return rotation() * kUp; }
+    Vec3 right() const { return rotation() * kRight; }
+    // Local-to-world matrix (engine axes).
+    Mat4 localToWorld() const;
+    Vec3 transformPoint(const Vec3& local) const;
+    Vec3 inverseTransformPoint(const Vec3& world) const;
+
+    Transform* parent() const { return parent_; }
+    // Reparents; with worldPositionStays the world pose is kept, otherwise the local pose is.
+    // The new child is appended last. nullptr moves the object to the root.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return int(children_.size()); }
+    // nullptr when the index is out of range.
+    Transform* child(int index) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    // Moves every child to the root, keeping world poses.
+    void detachChildren();
+    bool isChildOf(const Transform& ancestor) const;
+    Transform& root();
+    const std::vector<Transform*>& children() const { return children_; }
+
+private:
+    friend class Engine;
+    void linkChild(Transform* child, int index = -1);
+    void unlinkChild(Transform* child);
+
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace eng

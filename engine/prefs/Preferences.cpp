@@ -1,0 +1,310 @@
+#include "engine/prefs/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "engine/text/NumberText.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <system_error>
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int formatVersion = 1;
+
+std::string errnoText() { return std::strerror(errno); }
+
+// Shortest text that reads back as the same float bits (sign of zero, infinities included).
+std::string floatText(float value) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
+// Writes the whole buffer, retrying after interruptions and short writes.
+bool writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself lasting; failure here only weakens durability, so it is not reported.
+void syncDirectory(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+ReadStatus readWholeFile(const fs::path& path, std::string& out, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        error = errnoText();
+        return ReadStatus::Failed;
+    }
+    out.clear();
+    char buf[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errnoText();
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- values
+
+template <class T>
+const T* Preferences::find(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+template <class T>
+void Preferences::set(std::string_view key, T value) {
+    const auto it = values_.find(key);
+    if (it != values_.end()) it->second = std::move(value);
+    else values_.emplace(std::string(key), std::move(value));
+}
+
+int Preferences::getInt(std::string_view key, int fallback) const {
+    const int* v = find<int>(key);
+    return v ? *v : fallback;
+}
+
+float Preferences::getFloat(std::string_view key, float fallback) const {
+    const float* v = find<float>(key);
+    return v ? *v : fallback;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view fallback) const {
+    const std::string* v = find<std::string>(key);
+    return v ? *v : std::string(fallback);
+}
+
+void Preferences::setInt(std::string_view key, int value) { set(key, value); }
+void Preferences::setFloat(std::string_view key, float value) { set(key, value); }
+void Preferences::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+void Preferences::reset() {
+    values_.clear();
+    saved_.clear();
+}
+
+bool Preferences::sameValues(const Map& a, const Map& b) {
+    if (a.size() != b.size()) return false;
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+        if (ia->first != ib->first || ia->second.index() != ib->second.index()) return false;
+        // Floats compare by bits, so that -0 vs 0 and NaN count as they will be stored.
+        if (const float* fa = std::get_if<float>(&ia->second)) {
+            if (std::bit_cast<std::uint32_t>(*fa) != std::bit_cast<std::uint32_t>(std::get<float>(ib->second)))
+                return false;
+        } else if (ia->second != ib->second) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Preferences::hasUnsavedChanges() const { return !sameValues(values_, saved_); }
+
+// ---------------------------------------------------------------- lasting storage
+
+bool Preferences::save() {
+    if (!file_.empty() && !writeFile()) return false;
+    saved_ = values_;
+    return true;
+}
+
+bool Preferences::load() {
+    if (file_.empty()) {
+        values_ = saved_;
+        return true;
+    }
+    const bool ok = readFile();
+    saved_ = values_;
+    return ok;
+}
+
+bool Preferences::writeFile() const {
+    const fs::path dir = file_.parent_path();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        log::error("Could not create the preferences directory " + dir.string() + ": " + ec.message());
+        return false;
+    }
+
+    json::Value entries = json::Value::object();
+    for (const auto& [key, value] : values_) {
+        if (const int* i = std::get_if<int>(&value)) entries[key] = {{"type", "int"}, {"value", *i}};
+        else if (const float* f = std::get_if<float>(&value))
+            entries[key] = {{"type", "float"}, {"value", floatText(*f)}};
+        else entries[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
+    }
+    json::Value doc = json::Value::object();
+    doc["version"] = formatVersion;
+    doc["values"] = std::move(entries);
+    const std::string text = json::dumpPretty(doc) + "\n";
+
+    const fs::path tmp = file_.string() + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log::error("Could not write the preferences file " + tmp.string() + ": " + errnoText());
+        return false;
+    }
+    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    const std::string writeError = written ? "" : errnoText();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        log::error("Could not write the preferences file " + tmp.string() + ": " +
+                   (written ? errnoText() : writeError));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), file_.c_str()) != 0) {
+        log::error("Could not replace the preferences file " + file_.string() + " by " + tmp.string() + ": " +
+                   errnoText());
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    syncDirectory(dir);
+    return true;
+}
+
+void Preferences::moveAside(std::string_view reason) const {
+    const std::string base = file_.string() + ".broken-" + utcStamp();
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+    const std::string what = "Preferences file " + file_.string() + " is unreadable (" + std::string(reason) + ")";
+    if (::rename(file_.c_str(), target.c_str()) == 0)
+        log::warning(what + "; moved it to " + target + " and starting from defaults");
+    else
+        log::error(what + " and could not be moved to " + target + " (" + errnoText() + "); starting from defaults");
+}
+
+bool Preferences::readFile() {
+    values_.clear();
+    std::string text, error;
+    switch (readWholeFile(file_, text, error)) {
+        case ReadStatus::Missing: return true;
+        case ReadStatus::Failed: moveAside(error); return false;
+        case ReadStatus::Ok: break;
+    }
+
+    const json::Result parsed = json::parse(text);
+    if (!parsed) {
+        moveAside(parsed.error);
+        return false;
+    }
+    const json::Value& doc = parsed.value;
+    if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
+        moveAside("no \"values\" object");
+        return false;
+    }
+    const int version = json::getInt(doc, "version", -1);
+    if (version != formatVersion) {
+        moveAside("unknown version " + json::dump(doc.value("version", json::Value())));
+        return false;
+    }
+
+    int skipped = 0;
+    for (const auto& [key, entry] : doc["values"].items()) {
+        const std::string type = json::getString(entry, "type", "");
+        const json::Value* value = entry.is_object() && entry.contains("value") ? &entry["value"] : nullptr;
+        std::optional<Value> decoded;
+        if (value && type == "int") {
+            if (auto i = json::asInt(*value)) decoded = *i;
+        } else if (value && type == "float") {
+            if (value->is_string()) {
+                if (auto f = text::parseFloat(value->get<std::string>())) decoded = *f;
+            } else if (auto f = json::asFloat(*value)) {
+                decoded = *f;
+            }
+        } else if (value && type == "string" && value->is_string()) {
+            decoded = value->get<std::string>();
+        }
+        if (decoded) {
+            values_.emplace(key, std::move(*decoded));
+        } else {
+            ++skipped;
+            log::warning("Preferences file " + file_.string() + ": skipped the malformed entry \"" + key +
+                         "\": " + json::dump(entry));
+        }
+    }
+    return skipped == 0;
+}
+
+// ---------------------------------------------------------------- location
+
+bool Preferences::setDataDirectory(const fs::path& dir) {
+    file_ = dir / fileName;
+    return load();
+}
+
+bool Preferences::useUserDataDirectory() {
+    const fs::path dir = userDataDirectory();
+    if (dir.empty()) {
+        log::warning("Neither XDG_DATA_HOME nor HOME is set; preferences are kept in memory only");
+        return false;
+    }
+    return setDataDirectory(dir);
+}
+
+void Preferences::useMemoryOnly() { file_.clear(); }
+
+fs::path Preferences::userDataDirectory() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "brindlewick";
+    const char* home = std::getenv("HOME");
+    if (home && fs::path(home).is_absolute()) return fs::path(home) / ".local" / "share" / "brindlewick";
+    return {};
+}
+
+Preferences& prefs() {
+    static Preferences instance;
+    return instance;
+}
+
+}  // namespace eng

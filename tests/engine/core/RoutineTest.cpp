@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Invoke.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
+
+#include <thread>
+
+using namespace eng;
+
+namespace {
+
+struct Host : BehaviourOf<Host> {
+    std::vector<std::string> trace;
+    int fired = 0;
+    void Fire() { ++fired; }
+
+    Routine timed(std::string name, float seconds) {
+        trace.push_back(name + " begin");
+        co_await WaitSeconds{seconds};
+        trace.push_back(name + " end");
+    }
+    Routine real(float seconds) {
+        trace.push_back("real begin");
+        co_await WaitRealSeconds{seconds};
+        trace.push_back("real end");
+    }
+    Routine outer() {
+        trace.push_back("outer begin");
+        co_await timed("inner", 0.1f);
+        trace.push_back("outer end");
+    }
+    Routine until(bool* flag) {
+        co_await WaitUntil{[flag] { return *flag; }};
+        trace.push_back("until done");
+    }
+};
+const bool registered = registerInvokable<Host>({{"Fire", &Host::Fire}});
+
+class RoutineTest : public testsupport::EngineTest {
+protected:
+    Host& host() {
+        if (!host_) host_ = &createObject("host").addComponent<Host>();
+        return *host_;
+    }
+    Host* host_ = nullptr;
+};
+
+TEST_F(RoutineTest, FirstSegmentRunsInsideStartAndTwoRunsEndOnTheirOwnWaits) {
+    Host& h = host();
+    h.startRoutine(h.timed("a", 0.1f));
+    EXPECT_EQ(h.trace, (std::vector<std::string>{"a begin"}));
+    frames(2);
+    h.startRoutine(h.timed("b", 0.1f));
+    frames(3);  // a: 0.1 s after its start
+    EXPECT_EQ(h.trace, (std::vector<std::string>{"a begin", "b begin", "a end"}));
+    frames(2);
+    EXPECT_EQ(h.trace.back(), "b end");
+}
+
+TEST_F(RoutineTest, GameTimeStandsStillWhilePausedButRealTimeGoesOn) {
+    Host& h = host();
+    h.startRoutine(h.timed("game", 0.5f));
+    h.startRoutine(h.real(0.5f));
+    Time::setTimeScale(0);
+    frames(40);
+    EXPECT_EQ(h.trace, (std::vector<std::string>{"game begin", "real begin", "real end"}));
+    Time::setTimeScale(1);
+    frames(26);
+    EXPECT_EQ(h.trace.back(), "game end");
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsToItsEndAndConditionThatHoldsDoesNotWait) {
+    Host& h = host();
+    h.startRoutine(h.outer());
+    EXPECT_EQ(h.trace, (std::vector<std::string>{"outer begin", "inner begin"}));
+    frames(6);
+    EXPECT_EQ(h.trace, (std::vector<std::string>{"outer begin", "inner begin", "inner end", "outer end"}));
+    bool flag = true;
+    h.startRoutine(h.until(&flag));
+    EXPECT_EQ(h.trace.back(), "until done");
+    flag = false;
+    h.startRoutine(h.until(&flag));
+    frames(3);
+    EXPECT_EQ(h.trace.size(), 5u);
+    flag = true;
+    frames(1);
+    EXPECT_EQ(h.trace.size(), 6u);
+}
+
+TEST_F(RoutineTest, OwnerDestroyedOrSwitchedOffEndsRoutines) {
+    Host& h = host();
+    RoutineHandle r = h.startRoutine(h.timed("x", 0.1f));
+    h.invoke("Fire", 0.1f);
+    EXPECT_TRUE(r.running());
+    h.gameObject().setActive(false);
+    EXPECT_FALSE(r.running());
+    frames(10);
+    EXPECT_EQ(h.fired, 1) << "a delayed call still fires on a switched-off owner";
+    h.gameObject().setActive(true);
+    h.invoke("Fire", 0.1f);
+    r = h.startRoutine(h.timed("y", 0.1f));
+    Ref<Host> ref = h;
+    destroy(h.gameObject());
+    EXPECT_FALSE(r.running());
+    frames(10);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(engine().scheduler().pendingCallCount(), 0u);
+}
+
+TEST_F(RoutineTest, StartOnInactiveOwnerIsRefused) {
+    Host& h = host();
+    h.gameObject().setActive(false);
+    RoutineHandle r = h.startRoutine(h.timed("no", 0.1f));
+    EXPECT_FALSE(r.running());
+    EXPECT_TRUE(h.trace.empty());
+    EXPECT_TRUE(log.contains("inactive", LogLevel::Error));
+}
+
+TEST_F(RoutineTest, DelayedCallsByNameInGameTimeAndUnknownNameLogged) {
+    Host& h = host();
+    h.invoke("Fire", 0.1f);
+    h.invoke("Fire", 0.1f);
+    h.invoke("Nope", 0.1f);
+    EXPECT_TRUE(log.contains("Nope", LogLevel::Error));
+    Time::setTimeScale(0);
+    frames(20);
+    EXPECT_EQ(h.fired, 0);
+    Time::setTimeScale(1);
+    frames(4);
+    EXPECT_EQ(h.fired, 0);
+    frames(1);
+    EXPECT_EQ(h.fired, 2) << "pending calls of the same name all fire";
+}
+
+TEST_F(RoutineTest, MainThreadQueueRunsPostsInOrderAtNextFrame) {
+    std::vector<int> got;
+    std::thread t([&] {
+        for (int i = 0; i < 5; ++i) postToMainThread([&got, i] { got.push_back(i); });
+    });
+    t.join();
+    EXPECT_TRUE(got.empty());
+    frames(1);
+    EXPECT_EQ(got, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+}  // namespace
