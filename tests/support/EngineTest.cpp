@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
 
 namespace testsupport {
 
@@ -33,6 +34,8 @@ int LogCapture::count(std::string_view text) const {
 
 void EngineTest::SetUp() {
     eng::Engine::get().reset();
+    eng::prefs().useMemoryOnly();
+    eng::prefs().reset();
     eng::Engine::get().setFrameDelta(0.02f);
 }
 
