@@ -1,0 +1,29 @@
+#include "game/scenes/Scenes.h"
+
+#include "engine/core/Scene.h"
+#include "game/scenes/Layers.h"
+#include "game/scenes/gameplay/GamePlayScene.h"
+
+namespace game {
+
+const char* sceneName(Scenes scene) {
+    switch (scene) {
+        case Scenes::LoadingScene1: return "LoadingScene1";
+        case Scenes::LoadingScene2: return "LoadingScene2";
+        case Scenes::LevelSelection: return "LevelSelection";
+        case Scenes::GamePlay: return "GamePlay";
+        case Scenes::MainMenu: return "MainMenu";
+    }
+    return "";
+}
+
+void registerScenes() {
+    layers::configure();
+    eng::SceneManager::registerScene("GamePlay", 3, buildGamePlayScene);
+    // A second name of the store scene, loaded by the stepped loader.
+    eng::SceneManager::registerScene("GamePlay 1", 5, buildGamePlayScene);
+}
+
+const char* firstScene() { return "GamePlay"; }
+
+}  // namespace game
