@@ -34,6 +34,33 @@ inline constexpr eng::Vec3 kHoldCrateLocal{-0.03f, -0.37f, 0.64f};
 inline constexpr eng::Vec3 kHoldGarbage{0.04f, -0.589f, 0.713f};
 inline constexpr eng::Vec3 kHoldGarbageEuler{85, 0, 0};
 
+// ---- The site (built by the site builder; other areas place their objects by these) ----
+// Store shell: floor top at kFloorY, walls 3.6 m high, 0.3 m thick, roof above.
+inline constexpr float kStoreMinX = 84, kStoreMaxX = 106, kStoreFrontZ = -66, kStoreBackZ = -38;
+inline constexpr float kWallTopY = 4.0f;
+// Openings in the front wall: the gate (customers' way in, the player's start is just outside it) and
+// the customers' exit door, both from the floor up to kDoorTopY.
+inline constexpr float kGateMinX = 98.4f, kGateMaxX = 101.9f;
+inline constexpr float kExitDoorMinX = 85.0f, kExitDoorMaxX = 87.0f;
+inline constexpr float kDoorTopY = 3.2f;
+// The five window openings of the front wall: centre x, 1.8 m wide, from y 1.2 to 3.0.
+inline constexpr float kWindowCenterX[5] = {88.5f, 90.8f, 93.1f, 95.4f, 104.0f};
+inline constexpr float kWindowWidth = 1.8f, kWindowBottomY = 1.2f, kWindowTopY = 3.0f;
+// Where the furniture stands (floor positions, y = kFloorY).
+inline constexpr eng::Vec3 kCounterCenter{91.0f, 0.4f, -43.3f};   // the till the counter pose faces
+inline constexpr eng::Vec3 kLaptopDeskCenter{85.2f, 0.4f, -48.5f}; // along the west wall
+inline constexpr eng::Vec3 kDustbinCenter{87.6f, 0.4f, -62.6f};    // inside, by the front windows
+inline constexpr eng::Vec3 kSignCenter{97.2f, 2.3f, -65.5f};       // inner face of the front wall, by the gate
+// Shelf areas: A (racks 1 and 2) in the front east part; B (rack 3) and C (the fridge along the east
+// wall) in the back east part, which the centre wall closes off until level 10.
+inline constexpr float kAreaAMinX = 95, kAreaAMaxX = 105.5f, kAreaAMinZ = -63, kAreaAMaxZ = -52;
+inline constexpr float kAreaBCMinX = 94, kAreaBCMaxX = 105.5f, kAreaBCMinZ = -50, kAreaBCMaxZ = -38.5f;
+inline constexpr float kCenterWallZ = -50.6f;  // the wall that closes off areas B and C
+// Outside: the plaza in front of the store, the path south to the delivery bay, the road.
+inline constexpr float kRoadZ = -205;
+inline constexpr eng::Vec3 kCustomerSpawn{112.0f, 1.4f, -192.0f};
+inline constexpr eng::Vec3 kCustomerExit{80.0f, 1.4f, -192.0f};
+
 // Customers' yaw in the fridge area.
 inline constexpr eng::Vec3 kFridgeCustomerEuler{0, -18, 0};
 

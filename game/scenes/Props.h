@@ -1,0 +1,27 @@
+#pragma once
+// Building blocks for the 3D scene: coloured shapes, solid blocks that the player and customers cannot
+// walk through, and empty points.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
+#include "engine/render/Shape.h"
+
+namespace game::props {
+
+enum class Solidity {
+    None,      // drawn only
+    Solid,     // a box collider: walls, furniture
+    Walkable,  // a box collider that the navigation mesh walks on: floors
+};
+
+// A box of `size` centred at `center` (local to `parent`, or world when there is none).
+eng::GameObject& block(std::string name, eng::Transform* parent, eng::Vec3 center, eng::Vec3 size,
+                       eng::Color color, Solidity solidity = Solidity::Solid);
+// A shape of any kind, drawn only.
+eng::GameObject& shape(std::string name, eng::Transform* parent, eng::ShapeKind kind, eng::Vec3 center,
+                       eng::Vec3 size, eng::Color color);
+// An empty object at a point.
+eng::GameObject& point(std::string name, eng::Transform* parent, eng::Vec3 position, eng::Vec3 euler = {0, 0, 0});
+
+}  // namespace game::props
