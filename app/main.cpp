@@ -1,18 +1,19 @@
-// Headless runner: builds a scene and runs frames. The windowed host replaces this.
+// Brindlewick for the Linux desktop.
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
+#include "app/HostApp.h"
+#include "app/HostOptions.h"
 
 int main(int argc, char** argv) {
-    int frames = 60;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--frames") frames = std::atoi(argv[i + 1]);
-    eng::SceneManager::registerScene("Empty", 0, [] { eng::createObject("Main Camera"); });
-    eng::SceneManager::loadSceneImmediately("Empty");
-    eng::engine().runFrames(frames);
-    std::printf("ran %d frames\n", frames);
-    return 0;
+    host::ParseResult parsed = host::parseOptions(argc, argv);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "brindlewick: %s\n\n%s", parsed.error.c_str(), host::usageText().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(host::usageText().c_str(), stdout);
+        return 0;
+    }
+    host::HostApp app(parsed.options);
+    return app.run();
 }

@@ -344,8 +344,10 @@ void Engine::flushDestroyed() {
 }
 
 void Engine::destroySceneObjects() {
+    unloadingScene_ = true;
     for (auto& o : objects_)
         if (!o->transform_->parent() && !o->persistent_ && !o->pendingDestroy_) destroy(*o);
+    unloadingScene_ = false;
     flushDestroyed();
 }
 

@@ -104,6 +104,8 @@ public:
     void beginSceneBuild();
     void endSceneBuild();
     void destroySceneObjects();
+    // True while a scene load destroys the old scene's objects (services skip their farewells then).
+    bool isUnloadingScene() const { return unloadingScene_; }
 
 private:
     Engine();
@@ -140,6 +142,7 @@ private:
     bool liveDirty_ = false;
     uint64_t nextSceneOrder_ = 1;
     int buildingDepth_ = 0;
+    bool unloadingScene_ = false;
     std::vector<GameObject*> builtObjects_;
 
     std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;

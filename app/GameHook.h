@@ -1,0 +1,11 @@
+#pragma once
+// Where the host hands over to the game: the game's scenes are registered here, and the game names
+// the scene to start in. Kept in one file so the rest of the host needs no game headers.
+namespace host {
+
+// Registers every scene of the game (and configures the engine for it).
+void registerGameScenes();
+// The scene the game starts in, or nullptr when the game names none.
+const char* gameFirstScene();
+
+}  // namespace host

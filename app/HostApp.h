@@ -1,0 +1,68 @@
+#pragma once
+// The desktop host: opens the window, runs the game's frame loop and draws each frame.
+//
+// Each frame: poll SDL events -> map them onto the engine's input -> Engine::tick(real delta,
+// at most 0.1 s) -> draw the 3D view, world labels and UI -> swap.
+// The preferences store is saved when the window loses focus and at quit.
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "app/FontSet.h"
+#include "app/FrameStats.h"
+#include "app/GlWindow.h"
+#include "app/HostOptions.h"
+#include "app/InputMapper.h"
+
+namespace host {
+
+class ShapeRenderer;
+class WorldTextRenderer;
+class UiRenderer;
+class SdlAudioMixer;
+
+class HostApp {
+public:
+    explicit HostApp(HostOptions options);
+    ~HostApp();
+    // Runs until the player quits (or --frames ran out); returns the process exit code.
+    int run();
+
+private:
+    bool start();
+    void shutdown();
+    void pollEvents();
+    void handleEvent(const SDL_Event& e);
+    void flushMotion();
+    void syncWindowSize();
+    void applyPointerCapture();
+    void setFocus(bool hasFocus);
+    void render();
+    void drawScene();
+    void drawOverlay();
+    std::string chooseScene() const;
+
+    HostOptions options_;
+    GlWindow window_;
+    InputMapper input_;
+    FontSet fonts_;
+    FrameStats stats_;
+    std::unique_ptr<ShapeRenderer> shapes_;
+    std::unique_ptr<WorldTextRenderer> labels_;
+    std::unique_ptr<UiRenderer> ui_;
+    SdlAudioMixer* mixer_ = nullptr;  // owned by the engine's audio service
+    bool imguiStarted_ = false;
+    bool running_ = true;
+    bool showHelp_ = false;
+    bool captured_ = false;
+    int windowW_ = 1, windowH_ = 1;   // window units (mouse coordinates)
+    float pointerScale_ = 1;          // drawable pixels per window unit
+    bool motionPending_ = false;
+    eng::Vec2 motionTo_{0, 0}, motionBy_{0, 0};
+    std::string notice_;
+    double noticeUntil_ = 0;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace host

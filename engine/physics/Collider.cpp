@@ -1,0 +1,32 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (Transform* t = &transform(); t; t = t->parent())
+        for (auto& c : t->gameObject().components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->isActiveAndEnabled()) return rb;
+    return nullptr;
+}
+
+GameObject& Collider::bodyOwner() const {
+    Rigidbody* rb = attachedRigidbody();
+    return rb ? rb->gameObject() : gameObject();
+}
+
+void Collider::onLive() { PhysicsWorld::get().addCollider(*this); }
+
+void Collider::onNotLive() {
+    if (auto* world = Engine::get().findService<PhysicsWorld>()) world->removeCollider(*this, true);
+}
+
+void Collider::onFreed() {
+    if (auto* world = Engine::get().findService<PhysicsWorld>()) world->removeCollider(*this, false);
+}
+
+}  // namespace eng

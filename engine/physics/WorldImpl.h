@@ -1,0 +1,210 @@
+#pragma once
+// Internal to engine/physics: the physics world's Bullet objects and its records of colliders and
+// bodies. Game code never includes this.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace eng {
+
+class CharacterController;
+class Rigidbody;
+class Transform;
+
+namespace detail {
+
+inline btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+inline Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat toQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform toBt(const Vec3& p, const Quat& q) { return btTransform(toBt(q), toBt(p)); }
+
+// Flags kept in each Bullet object's user index 2; its user index is its layer.
+enum ObjectFlags : int {
+    kFlagDynamic = 1,
+    kFlagKinematic = 2,  // kinematic body or character controller
+    kFlagStatic = 4,
+    kFlagTrigger = 8,
+    kFlagNoCollide = 16,  // a body without colliders
+    kFlagBody = 32,       // user pointer is a BodyRecord (else a ColliderRecord)
+    kFlagCharacter = 64,
+};
+
+// World pose of a transform and its lossy scale, in one walk up the hierarchy.
+struct Pose {
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1, 1, 1};
+};
+
+enum class RecordKind { Orphan, Static, Part, Trigger, Character };
+
+struct BodyRecord;
+
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    CharacterController* character = nullptr;
+    uint64_t seq = 0;  // registration order; the trigger events' order
+    RecordKind kind = RecordKind::Orphan;
+    BodyRecord* body = nullptr;  // Part: the body whose shape it is in; Trigger: the body it rides
+    int layer = 0;
+    bool isTrigger = false;
+    bool pending = false;  // waiting for its place (static, body part, trigger) to be worked out
+
+    ColliderGeometry geometry;
+    Vec3 shapeScale{1, 1, 1};
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // standalone kinds: Static, Trigger, Character
+    bool inWorld = false;
+
+    // The transforms from the collider's own up to its body's (inclusive), or to the root.
+    std::vector<Transform*> chain;
+    Pose pose;          // world pose of the collider's object at the last sync
+    btTransform local;  // Part: child transform within its body's compound
+    size_t index = 0;   // in WorldImpl::colliders
+
+    // A moving body or a character controller takes part: pairs with it fire.
+    bool moving() const { return body != nullptr || character != nullptr; }
+};
+
+struct BodyRecord {
+    Rigidbody* rb = nullptr;
+    uint64_t seq = 0;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    btSphereShape placeholder{0.05f};
+    std::vector<ColliderRecord*> parts;
+    bool dirty = true;  // compound or mass properties to rebuild
+    bool inWorld = false;
+    size_t index = 0;
+
+    // Settings as last applied to Bullet.
+    bool kinematic = false;
+    float mass = 1;
+    bool gravity = true;
+    bool freezeRotation = false;
+    float drag = 0, angularDrag = 0;
+    int layer = 0;
+    uint32_t partLayers = 0;  // layers of its parts
+
+    // The pose last written to (dynamic) or read from (kinematic) its object.
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+};
+
+// Accepts broadphase pairs that need collision response: at least one dynamic body, no trigger, no
+// shapeless body, layers that collide.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+struct SweepResult {
+    bool hit = false;
+    float fraction = 1;
+    Vec3 normal{0, 0, 0};  // facing the sweep's start
+    Vec3 point{0, 0, 0};   // where it struck
+};
+
+struct TriggerPair {
+    uint64_t a = 0, b = 0;  // seq of the trigger and of the other collider (a < b for two triggers)
+    ColliderRecord* ra = nullptr;
+    ColliderRecord* rb = nullptr;
+    bool operator<(const TriggerPair& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool sameKey(const TriggerPair& o) const { return a == o.a && b == o.b; }
+};
+
+enum class TriggerEvent { Enter, Stay, Exit };
+
+struct WorldImpl {
+    WorldImpl();
+    ~WorldImpl();
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    PairFilter filter;
+    Vec3 gravity{0, -9.81f, 0};
+
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<ColliderRecord*> pendingRecords;
+    // Added since the last full sync: their fields (trigger flag, size) are often set right after
+    // addComponent, so queries re-check them until then.
+    std::vector<ColliderRecord*> freshRecords;
+    std::vector<ColliderRecord*> triggers;  // trigger records in seq order
+    bool triggersDirty = true;
+    bool posesStale = true;
+    uint64_t nextSeq = 1;
+    uint64_t matrixVersion = 0;
+    std::vector<TriggerPair> pairs;  // overlapping now, sorted
+
+    // Registration.
+    ColliderRecord& add(Collider& c);
+    void remove(ColliderRecord& r, bool notify);
+    BodyRecord& add(Rigidbody& rb);
+    void remove(BodyRecord& b);
+    ColliderRecord* record(const Collider& c) const;
+    BodyRecord* record(const Rigidbody& rb) const;
+
+    // Catching up with the scene.
+    void prepareQuery();  // structure always, poses once a frame
+    void syncStructure();
+    void syncPoses();
+    void syncTriggerPoses();
+    void markPending(ColliderRecord& r);
+    void markSubtreePending(Transform& root);
+    void resolve(ColliderRecord& r);
+    void detach(ColliderRecord& r);
+    void placeStandalone(ColliderRecord& r, int flags);
+    void setActivation(ColliderRecord& r);
+    void rebuildBody(BodyRecord& b);
+    void applyBodySettings(BodyRecord& b);
+    void syncBody(BodyRecord& b);
+    bool syncRecord(ColliderRecord& r);  // false: needs resolving again
+    void updateStandaloneTransform(ColliderRecord& r);
+    void refreshFilters();
+    void wakeAround(const btCollisionObject& object);
+
+    // Stepping.
+    void step(float dt);
+    void applyForces(float dt);
+    void writeBack();
+    void triggerPass();
+    void deliver(TriggerEvent e, Collider& a, Collider& b);
+    bool pairAlive(const TriggerPair& p) const;
+
+    // Queries.
+    bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask, RaycastHit* hit);
+    // Sweeps a character's capsule from `from` to `to` (positions of its collision object) against
+    // what blocks it: static colliders and kinematic bodies on layers it collides with.
+    SweepResult sweep(ColliderRecord& character, const Vec3& from, const Vec3& to);
+    // Whether a character finds walkable ground (normal y at least `minWalkableY`) within `depth`
+    // straight below `point`.
+    bool groundBelow(const ColliderRecord& character, const Vec3& point, float depth, float minWalkableY);
+    // Pushes a character's capsule at `position` out of what blocks it; returns the corrected position.
+    Vec3 depenetrate(ColliderRecord& character, Vec3 position);
+    bool blocksCharacter(const ColliderRecord& character, const btCollisionObject& other) const;
+    // A collider record from a Bullet object and a compound child index (-1: none).
+    ColliderRecord* recordOf(const btCollisionObject* object, int childIndex) const;
+};
+
+Pose worldPose(const Transform& t);
+std::unique_ptr<btCollisionShape> makeShape(const ColliderGeometry& g, const Vec3& scale);
+// Half the total height of a character's capsule shape (caps included).
+inline float capsuleHalfHeight(const btCollisionShape& capsule) {
+    const auto& c = static_cast<const btCapsuleShape&>(capsule);
+    return c.getHalfHeight() + c.getRadius();
+}
+// The collider's shape centre in world space for a collider object at `pose`.
+btTransform shapeTransform(const ColliderGeometry& g, const Pose& pose, bool upright);
+
+}  // namespace detail
+}  // namespace eng

@@ -1,0 +1,182 @@
+// The physics world's fixed step: forces, Bullet, write-back, then trigger volumes.
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldImpl.h"
+
+namespace eng::detail {
+
+namespace {
+
+// Collects the colliders overlapping one trigger volume, by the trigger rules of PhysicsWorld.h.
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    OverlapCallback(const WorldImpl& w, const ColliderRecord& t, uint32_t sees, std::vector<ColliderRecord*>& out)
+        : world(w), trigger(t), sees(sees), out(out) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const int f = o->getUserIndex2();
+        if (f & kFlagNoCollide) return false;
+        if (f & kFlagBody) {
+            auto* b = static_cast<const BodyRecord*>(o->getUserPointer());
+            return b != trigger.body && (b->partLayers & sees) != 0;
+        }
+        auto* r = static_cast<const ColliderRecord*>(o->getUserPointer());
+        if (r->kind == RecordKind::Trigger) {
+            if (r->seq <= trigger.seq) return false;  // each pair of volumes is tested once
+            if (r->body && r->body == trigger.body) return false;
+        }
+        if (!trigger.moving() && !r->moving()) return false;
+        return (sees >> r->layer & 1u) != 0;
+    }
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > 0) return 0;
+        const btCollisionObjectWrapper* other = w0->getCollisionObject() == trigger.object.get() ? w1 : w0;
+        ColliderRecord* r = world.recordOf(other->getCollisionObject(), other->m_index);
+        if (r && (sees >> r->layer & 1u)) out.push_back(r);
+        return 0;
+    }
+
+    const WorldImpl& world;
+    const ColliderRecord& trigger;
+    uint32_t sees;
+    std::vector<ColliderRecord*>& out;
+};
+
+void callBehaviours(GameObject& g, TriggerEvent e, Collider& other) {
+    if (!g.activeInHierarchy()) return;  // being switched off: its behaviours are going quiet
+    for (Behaviour* b : g.getComponents<Behaviour>()) {
+        if (!b->isActiveAndEnabled()) continue;
+        switch (e) {
+            case TriggerEvent::Enter: b->onTriggerEnter(other); break;
+            case TriggerEvent::Stay: b->onTriggerStay(other); break;
+            case TriggerEvent::Exit: b->onTriggerExit(other); break;
+        }
+    }
+}
+
+// One side of a pair: the collider's object, then the object carrying its rigid body.
+void deliverSide(TriggerEvent e, Collider& self, Collider& other) {
+    if (self.isPendingDestroy() || self.gameObject().isPendingDestroy()) return;
+    GameObject& g = self.gameObject();
+    GameObject& owner = self.bodyOwner();
+    callBehaviours(g, e, other);
+    if (&owner != &g && !owner.isPendingDestroy()) callBehaviours(owner, e, other);
+}
+
+}  // namespace
+
+void WorldImpl::step(float dt) {
+    syncPoses();
+    applyForces(dt);
+    world.stepSimulation(dt, 0, dt);
+    world.updateAabbs();  // bounds of the moved bodies, for the trigger tests and queries
+    writeBack();
+    syncTriggerPoses();
+    triggerPass();
+}
+
+void WorldImpl::applyForces(float dt) {
+    for (auto& b : bodies) {
+        Rigidbody& rb = *b->rb;
+        const Vec3 force = rb.pendingForce_.value, impulse = rb.pendingImpulse_.value;
+        rb.pendingForce_.value = Vec3(0);
+        rb.pendingImpulse_.value = Vec3(0);
+        if (b->kinematic || !b->inWorld || (force == Vec3(0) && impulse == Vec3(0))) continue;
+        const Vec3 dv = (force * dt + impulse) / b->mass;
+        b->body->setLinearVelocity(b->body->getLinearVelocity() + toBt(dv));
+        b->body->activate(true);
+    }
+}
+
+void WorldImpl::writeBack() {
+    for (auto& b : bodies) {
+        if (b->kinematic || !b->inWorld) continue;
+        btRigidBody& body = *b->body;
+        Rigidbody& rb = *b->rb;
+        rb.velocity_.value = toVec(body.getLinearVelocity());
+        rb.angularVelocity_.value = toVec(body.getAngularVelocity());
+        if (!body.isActive()) continue;
+        const btTransform& t = body.getWorldTransform();
+        Transform& tr = rb.transform();
+        tr.setPosition(toVec(t.getOrigin()));
+        tr.setRotation(toQuat(t.getRotation()));
+        // Keep what the transform now reads, so only a real change by code counts as a teleport.
+        const Pose p = worldPose(tr);
+        b->position = p.position;
+        b->rotation = p.rotation;
+    }
+}
+
+ColliderRecord* WorldImpl::recordOf(const btCollisionObject* object, int childIndex) const {
+    if (object->getUserIndex2() & kFlagBody) {
+        auto* b = static_cast<const BodyRecord*>(object->getUserPointer());
+        if (b->parts.empty()) return nullptr;
+        if (childIndex >= 0 && childIndex < int(b->parts.size())) return b->parts[size_t(childIndex)];
+        return b->parts.front();
+    }
+    return static_cast<ColliderRecord*>(object->getUserPointer());
+}
+
+void WorldImpl::triggerPass() {
+    std::vector<TriggerPair> now;
+    std::vector<ColliderRecord*> found;
+    for (ColliderRecord* t : triggers) {
+        found.clear();
+        OverlapCallback cb(*this, *t, LayerMatrix::get().triggerMask(t->layer), found);
+        world.contactTest(t->object.get(), cb);
+        std::sort(found.begin(), found.end(),
+                  [](const ColliderRecord* a, const ColliderRecord* b) { return a->seq < b->seq; });
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        for (ColliderRecord* r : found) now.push_back({t->seq, r->seq, t, r});
+    }
+    std::sort(now.begin(), now.end());
+
+    struct Event {
+        TriggerEvent kind;
+        TriggerPair pair;
+        Collider* a;
+        Collider* b;
+    };
+    std::vector<Event> exits, enters, stays;
+    size_t i = 0, j = 0;
+    while (i < pairs.size() || j < now.size()) {
+        if (j == now.size() || (i < pairs.size() && pairs[i] < now[j])) {
+            exits.push_back({TriggerEvent::Exit, pairs[i], pairs[i].ra->collider, pairs[i].rb->collider});
+            ++i;
+        } else if (i == pairs.size() || now[j] < pairs[i]) {
+            enters.push_back({TriggerEvent::Enter, now[j], now[j].ra->collider, now[j].rb->collider});
+            ++j;
+        } else {
+            stays.push_back({TriggerEvent::Stay, now[j], now[j].ra->collider, now[j].rb->collider});
+            ++i;
+            ++j;
+        }
+    }
+    pairs = std::move(now);
+
+    // Callbacks may switch colliders off or destroy them: such a pair has then already exited, and
+    // its queued enter or stay is dropped.
+    for (const Event& e : exits) deliver(e.kind, *e.a, *e.b);
+    for (const auto* list : {&enters, &stays})
+        for (const Event& e : *list)
+            if (pairAlive(e.pair)) deliver(e.kind, *e.a, *e.b);
+}
+
+bool WorldImpl::pairAlive(const TriggerPair& p) const {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), p);
+    return it != pairs.end() && it->sameKey(p);
+}
+
+void WorldImpl::deliver(TriggerEvent e, Collider& a, Collider& b) {
+    deliverSide(e, a, b);
+    deliverSide(e, b, a);
+}
+
+}  // namespace eng::detail
