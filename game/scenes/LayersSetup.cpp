@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 #include "game/scenes/Layers.h"
 
 namespace game::layers {
@@ -14,6 +15,8 @@ void configure() {
     eng::setLayerName(Player, "Player");
     eng::setLayerName(Customer, "Customer");
     eng::setLayerName(PlayerZone, "PlayerZone");
+    // The shelf zones react to the player only: a customer walking through one must not fire it.
+    for (int other = 0; other < 32; ++other) eng::Physics::setLayerTrigger(PlayerZone, other, other == Player);
 }
 
 }  // namespace game::layers

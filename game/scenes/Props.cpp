@@ -1,6 +1,8 @@
 #include "game/scenes/Props.h"
 
 #include "engine/core/Engine.h"
+#include "engine/nav/NavGeometry.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace game::props {
 
@@ -15,7 +17,9 @@ eng::GameObject& shape(std::string name, eng::Transform* parent, eng::ShapeKind 
 eng::GameObject& block(std::string name, eng::Transform* parent, eng::Vec3 center, eng::Vec3 size, eng::Color color,
                        Solidity solidity) {
     eng::GameObject& o = shape(std::move(name), parent, eng::ShapeKind::Box, center, size, color);
-    (void)solidity;  // colliders and navigation geometry are added once those modules land
+    if (solidity != Solidity::None) o.addComponent<eng::BoxCollider>(size);
+    if (solidity == Solidity::Walkable) o.addComponent<eng::NavGeometry>(eng::NavGeometryKind::Walkable, size);
+    if (solidity == Solidity::Solid) o.addComponent<eng::NavGeometry>(eng::NavGeometryKind::Obstacle, size);
     return o;
 }
 

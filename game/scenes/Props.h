@@ -11,8 +11,9 @@ namespace game::props {
 
 enum class Solidity {
     None,      // drawn only
-    Solid,     // a box collider: walls, furniture
-    Walkable,  // a box collider that the navigation mesh walks on: floors
+    Solid,     // a box collider that customers walk around: walls, furniture
+    Walkable,  // a box collider that the navigation mesh walks on: floors and paths
+    Ground,    // a box collider nobody plans a walk over: the open ground
 };
 
 // A box of `size` centred at `center` (local to `parent`, or world when there is none).

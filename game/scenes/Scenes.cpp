@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/scenes/Layers.h"
+#include "game/scenes/frontend/FrontEndScenes.h"
 #include "game/scenes/gameplay/GamePlayScene.h"
 
 namespace game {
@@ -19,6 +20,7 @@ const char* sceneName(Scenes scene) {
 
 void registerScenes() {
     layers::configure();
+    registerFrontEndScenes();
     eng::SceneManager::registerScene("GamePlay", 3, buildGamePlayScene);
     // A second name of the store scene, loaded by the stepped loader.
     eng::SceneManager::registerScene("GamePlay 1", 5, buildGamePlayScene);

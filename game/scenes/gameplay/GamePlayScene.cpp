@@ -21,6 +21,7 @@ void buildGamePlayScene() {
     buildDelivery(index);
     buildPricePanel(index);
     buildPauseMenu(index);
+    buildCustomers(index);
 
     wireHud(index);
     wirePlayer(index);
@@ -28,6 +29,7 @@ void buildGamePlayScene() {
     wireLaptop(index);
     wireProducts(index);
     wirePause(index);
+    wireCustomers(index);
 }
 
 }  // namespace game

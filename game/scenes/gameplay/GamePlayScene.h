@@ -23,6 +23,7 @@ void buildProducts(SceneIndex& index);       // crates, shelf zones, display obj
 void buildDelivery(SceneIndex& index);       // truck, wheels, cut-scene cameras and sequence
 void buildPricePanel(SceneIndex& index);     // the price panel
 void buildPauseMenu(SceneIndex& index);      // the pause button, overlay and menu
+void buildCustomers(SceneIndex& index);      // spawner, walk targets, queue, payment panel and screens
 
 void wireHud(SceneIndex& index);
 void wirePlayer(SceneIndex& index);
@@ -30,6 +31,7 @@ void wireStoreFloor(SceneIndex& index);
 void wireLaptop(SceneIndex& index);
 void wireProducts(SceneIndex& index);
 void wirePause(SceneIndex& index);
+void wireCustomers(SceneIndex& index);
 }  // namespace gameplay
 
 }  // namespace game

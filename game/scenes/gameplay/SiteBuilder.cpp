@@ -84,11 +84,13 @@ void buildStoreShell(eng::Transform& site) {
 }
 
 void buildOutside(eng::Transform& site) {
-    block("Ground", &site, {95, -0.1f, -125}, {200, 0.2f, 240}, kGrass, Solidity::Walkable);
+    block("Ground", &site, {95, -0.1f, -125}, {200, 0.2f, 240}, kGrass, Solidity::Ground);
     block("Plaza", &site, {95, L::kFloorY / 2, -72}, {34, L::kFloorY, 12}, kPaving, Solidity::Walkable);
     block("Path", &site, {99, L::kFloorY / 2, -130}, {12, L::kFloorY, 104}, kPaving, Solidity::Walkable);
     block("DeliveryBay", &site, {96, L::kFloorY / 2, -189.5f}, {22, L::kFloorY, 15}, kConcrete, Solidity::Walkable);
-    block("Road", &site, {95, 0.03f, L::kRoadZ}, {200, 0.06f, 14}, kAsphalt, Solidity::Walkable);
+    block("Road", &site, {95, 0.03f, L::kRoadZ}, {200, 0.06f, 14}, kAsphalt, Solidity::Ground);
+    // The pavement along the road, where customers come from and go to.
+    block("Pavement", &site, {96, L::kFloorY / 2, -192}, {40, L::kFloorY, 4}, kPaving, Solidity::Walkable);
     for (int i = 0; i < 25; ++i)
         block("RoadLine", &site, {float(-2 + i * 8), 0.07f, L::kRoadZ}, {4, 0.02f, 0.25f}, kLine, Solidity::None);
     // Trees along the path, for a sense of place and distance.

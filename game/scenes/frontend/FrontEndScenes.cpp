@@ -1,0 +1,5 @@
+#include "game/scenes/frontend/FrontEndScenes.h"
+
+namespace game {
+void registerFrontEndScenes() {}
+}  // namespace game

@@ -1,0 +1,235 @@
+// The grocery delivery of GameManager: the truck cut-scene, the drop of the ordered crates at the two
+// drop points, the end of the cut-scene, and the restore of every crate that has a record.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/SequencePlayer.h"
+#include "engine/core/Log.h"
+#include "engine/packages/Packages.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/text/NumberText.h"
+#include "game/frontend/Pausebtn.h"
+#include "game/scenes/data/Layout.h"
+#include "game/store/CutScene1.h"
+#include "game/store/Equip.h"
+#include "game/store/GameManager.h"
+#include "game/store/GameManagerSwitches.h"
+#include "game/store/GlobalValues.h"
+#include "game/store/GroceryCounter.h"
+#include "game/store/LevelSystem.h"
+#include "game/store/PlaceProduct.h"
+#include "game/store/TLCounter.h"
+#include "game/store/Tutorial.h"
+
+namespace game {
+
+using gm::setActive;
+using eng::text::intText;
+
+namespace {
+
+// The crates that the truck puts down at the first drop point; every other crate goes to the second.
+constexpr std::array<std::string_view, 13> kFirstDropPoint{"Apple", "Mango", "Avocado", "Orange", "Chips",
+                                                           "Pops",  "Slanty", "Cake", "Biscuit", "Spices",
+                                                           "Oil",   "Tea",    "Coffee"};
+
+bool atFirstDropPoint(std::string_view name) {
+    for (auto n : kFirstDropPoint)
+        if (n == name) return true;
+    return false;
+}
+
+float step() { return GlobalValues::TutorialStart; }
+
+// A crate-and-shelf record: name, crates left, items left, last place. A record with too few fields
+// or with a field that is not a whole number reads as empty.
+struct GroceryRecord {
+    std::string name;
+    int crates = 0;
+    int items = 0;
+    int lastPlace = -1;
+};
+
+std::optional<GroceryRecord> parseRecord(std::string_view text) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t blank = text.find(' ', start);
+        const size_t end = blank == std::string_view::npos ? text.size() : blank;
+        fields.push_back(text.substr(start, end - start));
+        if (blank == std::string_view::npos) break;
+        start = blank + 1;
+    }
+    if (fields.size() < 4) return std::nullopt;
+    auto crates = eng::text::parseInt(fields[1]);
+    auto items = eng::text::parseInt(fields[2]);
+    auto last = eng::text::parseInt(fields[3]);
+    if (!crates || !items || !last) return std::nullopt;
+    return GroceryRecord{std::string(fields[0]), *crates, *items, *last};
+}
+
+// The whole number in an order line's second field ("Apple 2" -> 2).
+int orderedCrates(std::string_view line) {
+    const size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return 0;
+    std::string_view field = line.substr(blank + 1);
+    field = field.substr(0, field.find(' '));
+    if (auto n = eng::text::parseInt(field)) return *n;
+    if (auto f = eng::text::parseFloat(field)) return int(*f);
+    return 0;
+}
+
+void setWheels(const std::vector<eng::Ref<eng::GameObject>>& tyres, bool turning) {
+    for (size_t k = 0; k < tyres.size() && k < 4; ++k) {
+        if (!tyres[k]) continue;
+        for (auto* tween : tyres[k]->getComponents<eng::Tween>()) {
+            tween->setEnabled(turning);
+            if (turning)
+                tween->restart();
+            else
+                tween->playBackwards();
+        }
+    }
+}
+
+eng::SequencePlayer* sequenceOf(const CutScene1* cut) {
+    return cut && cut->Timeline ? cut->Timeline->getComponent<eng::SequencePlayer>() : nullptr;
+}
+
+void setTaskPanel(bool shown) {
+    if (LevelSystem* level = LevelSystem::instance.get()) setActive(level->TaskPanel, shown);
+}
+
+}  // namespace
+
+void GameManager::truckStart() {
+    CutScene1* cut = CutScene1::instance.get();
+    if (cut) {
+        setActive(cut->Vehicle, true);
+        setActive(cut->playerCanvas, false);
+        setWheels(cut->Tyres, true);
+        setActive(cut->MainCamera, false);
+    }
+    if (auto* sequence = sequenceOf(cut)) sequence->setEnabled(true);
+    if (TLCounter* counter = TLCounter::instance.get())
+        if (counter->Player) counter->Player->transform().setLocalEulerAngles(layout::kYawAtTruckStart);
+    resetLines();
+    setTaskPanel(false);
+    setActive(BrainCamera, true);
+    dropPending_ = true;
+    droppedEarly_ = false;
+    invoke("TruckOffLoad", 4);
+    invoke("waitforCutScene", 9.9f);
+}
+
+void GameManager::TruckOffLoad() {
+    // The drop already ran when the application was left during the cut-scene.
+    if (droppedEarly_) {
+        droppedEarly_ = false;
+        return;
+    }
+    dropPending_ = false;
+    if (!Grocery) return;
+    float offset = layout::kCrateStackOffset;
+    eng::Transform& parent = Grocery->transform();
+    for (const std::string& line : ProName) {
+        for (int i = 0; i < parent.childCount(); ++i) {
+            eng::GameObject& crate = parent.child(i)->gameObject();
+            if (line.rfind(crate.name(), 0) != 0) continue;
+            const eng::Vec3 point = atFirstDropPoint(crate.name()) ? layout::kDropPoint1 : layout::kDropPoint2;
+            crate.transform().setPosition({point.x, point.y + offset, point.z});
+            crate.transform().setLocalEulerAngles({0, layout::kCrateDropYaw, 0});
+            crate.setActive(true);
+            eng::log::info("ProName[i] value is " + line);
+            const int n = orderedCrates(line);
+            GlobalValues::GroceryIndex = i;
+            offset += layout::kCrateStackOffset;
+
+            GroceryCounter* record = crate.getComponent<GroceryCounter>();
+            if (record) {
+                const auto stored = parseRecord(std::string(GlobalValues::GroceryValue));
+                record->crateCount = stored ? n + stored->crates : n;
+                record->totalGrocery += 6 * n;
+            }
+            const PlaceProduct* zone = plces.get();
+            tempShelfCount = zone && i < int(zone->shelfproducts.size()) ? zone->shelfproducts[i].Counter - 1 : -1;
+            GlobalValues::GroceryValue = crate.name() + " " + intText(record ? record->crateCount : n) + " " +
+                                         intText(record ? record->totalGrocery : 6 * n) + " " +
+                                         intText(tempShelfCount);
+            for (int k = 0; k < 6 && k < crate.transform().childCount(); ++k)
+                crate.transform().child(k)->gameObject().setActive(true);
+        }
+    }
+}
+
+void GameManager::dropBeforeLeaving() {
+    if (!dropPending_) return;
+    TruckOffLoad();
+    // The delayed call still comes; it must not drop the same order twice.
+    droppedEarly_ = true;
+    eng::prefs().save();
+    eng::log::info("Delivery dropped early: the application was left");
+}
+
+void GameManager::onApplicationFocus(bool hasFocus) {
+    if (!hasFocus) dropBeforeLeaving();
+}
+
+void GameManager::waitforCutScene() {
+    CutScene1* cut = CutScene1::instance.get();
+    if (cut) {
+        setActive(cut->MainCamera, true);
+        setActive(cut->Vehicle, false);
+        setWheels(cut->Tyres, false);
+        setActive(cut->playerCanvas, true);
+    }
+    if (auto* sequence = sequenceOf(cut)) {
+        sequence->setEnabled(false);
+        sequence->setTime(0);
+    }
+    setActive(BrainCamera, false);
+    ProName.clear();
+    if (Equip* equip = Equip::instance.get()) {
+        gm::setShown(equip->Laptopbtn, false);
+        equip->lapClicked = true;
+    }
+    if (step() == 16) GlobalValues::TutorialStart = 17;
+    if (step() == 17) {
+        if (Tutorial* hub = Tutorial::instanceTut.get()) setActive(hub->PickProductTut, true);
+        startRoutine(PlaceProductRacks());
+    }
+    if (Pausebtn* pause = Pausebtn::instance.get()) gm::setShown(pause->Pausebtns, true);
+    if (step() <= 21) setTaskPanel(true);
+    if (step() >= 24) GlobalValues::LevelPoints += 10;
+    startRoutine(Adswait());
+}
+
+eng::Routine GameManager::Adswait() {
+    co_await Tutorial::AdNotice();
+    eng::ads().showInterstitial();
+}
+
+void GameManager::restoreCrates() {
+    float offset = layout::kCrateStackOffset;
+    for (int i = 0; i <= 23; ++i) {
+        GlobalValues::GroceryIndex = i;
+        const auto stored = parseRecord(std::string(GlobalValues::GroceryValue));
+        if (!stored) continue;
+        if (Grocery && i < Grocery->transform().childCount()) {
+            eng::GameObject& crate = Grocery->transform().child(i)->gameObject();
+            const eng::Vec3 p = crate.transform().position();
+            crate.transform().setPosition({p.x, p.y + offset, p.z});
+            crate.setActive(stored->items != 0);
+            if (auto* record = crate.getComponent<GroceryCounter>()) {
+                record->crateCount = stored->crates;
+                record->totalGrocery = stored->items;
+            }
+        }
+        offset += layout::kCrateStackOffset;
+    }
+}
+
+}  // namespace game
