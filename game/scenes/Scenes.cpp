@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/scenes/Layers.h"
+#include "game/scenes/drawer/CashDrawerScene.h"
 #include "game/scenes/frontend/FrontEndScenes.h"
 #include "game/scenes/gameplay/GamePlayScene.h"
 
@@ -24,6 +25,8 @@ void registerScenes() {
     eng::SceneManager::registerScene("GamePlay", 3, buildGamePlayScene);
     // A second name of the store scene, loaded by the stepped loader.
     eng::SceneManager::registerScene("GamePlay 1", 5, buildGamePlayScene);
+    // The drag-the-money cash drawer runs only in a scene that holds it; no other scene loads it.
+    registerCashDrawerScene();
 }
 
 const char* firstScene() { return "GamePlay"; }
