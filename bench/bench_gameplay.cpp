@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,8 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/data/Products.h"
+#include "game/store/GlobalValues.h"
 
 namespace {
 
@@ -32,12 +35,32 @@ void BM_BuildGamePlay(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildGamePlay)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A saved game past the tutorial's stocking steps: all four racks owned, a crate of every product in
+// the store and every shelf slot full.
+void seedStockedStore() {
+    using game::GlobalValues;
+    GlobalValues::TutorialStart = 20;
+    GlobalValues::IsBuyStore = 1;
+    GlobalValues::TotalCash = 1000;
+    GlobalValues::RackIndex = 0;
+    GlobalValues::RackValue = "SoldR1";
+    GlobalValues::RackIndex = 1;
+    GlobalValues::RackValue = "SoldR2";
+    GlobalValues::Rack3GV = 1;
+    GlobalValues::Rack4GV = 1;
+    for (int i = 0; i < game::data::kProductCount; ++i) {
+        GlobalValues::GroceryIndex = i;
+        GlobalValues::GroceryValue = std::string(game::data::kProducts[size_t(i)].name) + " 1 6 5";
+    }
+}
+
 void BM_GamePlayFrame(benchmark::State& state) {
     quietLog();
     game::registerScenes();
     eng::Engine& e = eng::Engine::get();
     e.reset();
     eng::prefs().reset();
+    if (state.range(0) == 1) seedStockedStore();
     eng::SceneManager::loadSceneImmediately("GamePlay");
     for (int i = 0; i < 10; ++i) e.tick(1.0f / 60);
     int frame = 0;
@@ -50,6 +73,7 @@ void BM_GamePlayFrame(benchmark::State& state) {
     }
     e.reset();
 }
-BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMicrosecond);
+// 0: a new game; 1: a stocked store with every rack.
+BENCHMARK(BM_GamePlayFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
