@@ -16,6 +16,7 @@
 #include "app/SdlAudioMixer.h"
 #include "app/ShapeRenderer.h"
 #include "app/UiRenderer.h"
+#include "engine/packages/desktop/InstallDesktopPackages.h"
 #include "app/WorldTextRenderer.h"
 #include "engine/anim/Outline.h"
 #include "engine/app/Application.h"
@@ -156,6 +157,9 @@ bool HostApp::start() {
         notice_ = text;
         noticeUntil_ = eng::Time::realtimeSinceStartup() + 3.0;
     });
+
+    // The platform packages' desktop stand-ins keep their files beside the saved game.
+    eng::installDesktopPackages(eng::prefs().filePath().parent_path());
 
     syncWindowSize();
     eng::SceneManager::loadSceneImmediately(scene);

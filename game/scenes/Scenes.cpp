@@ -29,6 +29,6 @@ void registerScenes() {
     registerCashDrawerScene();
 }
 
-const char* firstScene() { return "GamePlay"; }
+const char* firstScene() { return sceneName(Scenes::LoadingScene1); }
 
 }  // namespace game

@@ -1,0 +1,94 @@
+#include "engine/packages/desktop/DesktopAnalytics.h"
+
+#include <ctime>
+#include <exception>
+#include <fstream>
+#include <mutex>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+
+namespace eng {
+
+namespace {
+
+// The file the crash handler writes to; the handler runs wherever the exception escaped.
+std::mutex crashMutex;
+std::filesystem::path crashFile;
+std::terminate_handler previousHandler = nullptr;
+bool handlerInstalled = false;
+
+std::string utcNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&t, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+
+bool appendLine(const std::filesystem::path& file, const json::Value& record) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::app);
+    if (!out) return false;
+    out << json::dump(record) << '\n';
+    return bool(out.flush());
+}
+
+void onTerminate() {
+    std::string what = "unknown";
+    if (std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& ex) {
+            what = ex.what();
+        } catch (...) {
+        }
+    }
+    {
+        std::lock_guard lock(crashMutex);
+        if (!crashFile.empty())
+            appendLine(crashFile, {{"fatal", "uncaught exception"}, {"what", what}, {"time", utcNow()}});
+    }
+    if (previousHandler) previousHandler();
+    std::abort();
+}
+
+}  // namespace
+
+DesktopAnalytics::DesktopAnalytics(std::filesystem::path eventsFile) : eventsFile_(std::move(eventsFile)) {}
+
+DesktopAnalytics::~DesktopAnalytics() {
+    if (!fatal_) return;
+    std::lock_guard lock(crashMutex);
+    if (crashFile == eventsFile_) crashFile.clear();
+}
+
+void DesktopAnalytics::checkAndFixDependencies(std::function<void(DependencyStatus)> onChecked) {
+    callbacks_.schedule(Latency::frames(0), [onChecked = std::move(onChecked)] {
+        if (onChecked) onChecked(DependencyStatus::Available);
+    });
+}
+
+void DesktopAnalytics::setReportUncaughtExceptionsAsFatal(bool on) {
+    fatal_ = on;
+    std::lock_guard lock(crashMutex);
+    crashFile = on ? eventsFile_ : std::filesystem::path();
+    if (on && !handlerInstalled) {
+        previousHandler = std::set_terminate(onTerminate);
+        handlerInstalled = true;
+    }
+}
+
+void DesktopAnalytics::logEvent(std::string_view name, std::string_view parameter, int value) {
+    log::info("Analytics event " + std::string(name));
+    if (eventsFile_.empty()) return;
+    const json::Value record{{"event", std::string(name)},
+                             {"params", {{std::string(parameter), value}}},
+                             {"time", utcNow()}};
+    if (!appendLine(eventsFile_, record)) log::warning("Could not write the analytics events file " + eventsFile_.string());
+}
+
+}  // namespace eng
