@@ -92,7 +92,9 @@ TEST_F(RemoteSwitchTest, RemoteValueDecidesTheManagerAndEveryEndReleasesTheBar) 
         EXPECT_TRUE(log.contains(c.line)) << c.line;
         EXPECT_TRUE(log.contains("Initial config data: {\"AdActive\":true}"));
         // Outside input is never repeated in the log.
-        if (c.value && std::string(c.value).find("tru)") != std::string::npos) EXPECT_FALSE(log.contains("tru)"));
+        if (c.value && std::string(c.value).find("tru)") != std::string::npos) {
+            EXPECT_FALSE(log.contains("tru)"));
+        }
     }
 }
 
