@@ -10,7 +10,7 @@
 #include "game/frontend/Pausebtn.h"
 #include "game/scenes/ExecutionOrderSetup.h"
 #include "game/store/Equip.h"
-#include "game/store/GameManagerSwitches.h"
+#include "game/store/Switches.h"
 #include "game/store/GlobalValues.h"
 #include "game/store/GroceryCounter.h"
 #include "game/store/SoundManager.h"
@@ -19,10 +19,9 @@
 
 namespace game {
 
-using gm::objectOf;
-using gm::setActive;
-using gm::setInteractable;
-using gm::setShown;
+using switches::objectOf;
+using switches::setShown;
+using switches::setInteractable;
 using eng::text::numberText;
 
 namespace {
@@ -60,7 +59,7 @@ void setChildActive(eng::GameObject* parent, int index, bool active) {
 }
 
 void setLocked(const std::vector<eng::Ref<eng::GameObject>>& locks, int from, int to, bool on) {
-    for (int k = from; k <= to && k < int(locks.size()); ++k) setActive(locks[k], on);
+    for (int k = from; k <= to && k < int(locks.size()); ++k) setShown(locks[k], on);
 }
 
 // The pause button and the laptop button after the laptop has been closed.
@@ -86,8 +85,8 @@ void GameManager::onCreate() {
 
 void GameManager::onStart() {
     if (step() >= 13) {
-        setActive(Sold1, true);
-        setActive(Sold2, true);
+        setShown(Sold1, true);
+        setShown(Sold2, true);
     }
     if (step() == 17) startRoutine(PPR());
     if (step() == 16) {
@@ -110,8 +109,8 @@ void GameManager::onStart() {
         startRoutine(BuyRack());
     }
     if (step() >= 15) {
-        gm::removeTweens(Pro1Anim.get());
-        gm::removeTweens(Rack1Anim.get());
+        switches::removeTweens(Pro1Anim.get());
+        switches::removeTweens(Rack1Anim.get());
     }
     wireButtons();
     setText(cartCashText, dollars(cartCash));
@@ -125,25 +124,25 @@ void GameManager::onUpdate() {
     const bool drawerOpen = gameMg && gameMg->activeSelf();
     if (drawerOpen && cAmount && cAmount->text() == "0.00" && !onceHere) {
         onceHere = true;
-        setActive(myOkBtn, true);
+        setShown(myOkBtn, true);
     } else if (!drawerOpen && onceHere) {
         onceHere = false;
-        setActive(myOkBtn, false);
+        setShown(myOkBtn, false);
     }
 
     levelGate();
 
     if (step() == 7) GlobalValues::TutorialStart = 8;
     if (step() == 8) {
-        gm::playTweens(objectOf(mainRacksbtn));
-        setActive(HLRacks, true);
+        switches::playTweens(objectOf(mainRacksbtn));
+        setShown(HLRacks, true);
         setInteractable(mainProductsbtn, false);
-        setActive(DisGrocery, true);
-        setActive(BackbtnOverlay, true);
+        setShown(DisGrocery, true);
+        setShown(BackbtnOverlay, true);
     }
     if (step() == 13) {
-        gm::playTweens(objectOf(mainProductsbtn));
-        for (auto& lock : LockedPro) setActive(lock, true);
+        switches::playTweens(objectOf(mainProductsbtn));
+        for (auto& lock : LockedPro) setShown(lock, true);
     }
 
     if (dropPending_ && eng::app().quitRequested()) dropBeforeLeaving();
@@ -153,33 +152,33 @@ void GameManager::levelGate() {
     Tutorial* hub = Tutorial::instanceTut.get();
     if (GlobalValues::LevelCounter < 10) {
         setLocked(LockedPro, 8, 23, true);
-        if (hub && step() >= 6) setActive(hub->WallCenter, true);
-        setActive(Rack3level10, true);
-        setActive(Rack4level10, true);
+        if (hub && step() >= 6) setShown(hub->WallCenter, true);
+        setShown(Rack3level10, true);
+        setShown(Rack4level10, true);
         return;
     }
     setLocked(LockedPro, 8, 23, false);
-    if (hub) setActive(hub->WallCenter, false);
-    setActive(Rack3level10, false);
-    setActive(Rack4level10, false);
+    if (hub) setShown(hub->WallCenter, false);
+    setShown(Rack3level10, false);
+    setShown(Rack4level10, false);
     if (GlobalValues::Rack3GV != 0) {
-        setActive(RackBoard, true);
-        setActive(BBRacks, false);
-        setActive(LargeRack, true);
-        setActive(Rack3Panel, false);
-        setActive(Rack3Sold, true);
+        setShown(RackBoard, true);
+        setShown(BBRacks, false);
+        setShown(LargeRack, true);
+        setShown(Rack3Panel, false);
+        setShown(Rack3Sold, true);
     } else {
-        setActive(BBRacks, true);
-        setActive(Rack3Panel, true);
+        setShown(BBRacks, true);
+        setShown(Rack3Panel, true);
     }
     if (GlobalValues::Rack4GV != 0) {
-        setActive(BBFridge, false);
-        setActive(FreezerRack, true);
-        setActive(Rack4Panel, false);
-        setActive(Rack4Sold, true);
+        setShown(BBFridge, false);
+        setShown(FreezerRack, true);
+        setShown(Rack4Panel, false);
+        setShown(Rack4Sold, true);
     } else {
-        setActive(BBFridge, true);
-        setActive(Rack4Panel, true);
+        setShown(BBFridge, true);
+        setShown(Rack4Panel, true);
     }
 }
 
@@ -233,11 +232,11 @@ void GameManager::restoreRacks() {
         };
         if (record == "SoldR1") {
             hideOffer();
-            setActive(FruitsRack, true);
+            setShown(FruitsRack, true);
         }
         if (record == "SoldR2") {
             hideOffer();
-            setActive(DairyRack, true);
+            setShown(DairyRack, true);
         }
     }
 }
@@ -283,11 +282,11 @@ void GameManager::AddtoCart(int i) {
     Inventory& line = inventory[i];
     if (step() == 14) GlobalValues::TutorialStart = 15;
     if (step() == 15) {
-        setActive(AppleProductOverlay, true);
-        setActive(ClearbtnOverlay, true);
-        setActive(BackbtnOverlay, true);
-        gm::removeTweens(Pro1Anim.get());
-        gm::playTweens(objectOf(buyprobtn));
+        setShown(AppleProductOverlay, true);
+        setShown(ClearbtnOverlay, true);
+        setShown(BackbtnOverlay, true);
+        switches::removeTweens(Pro1Anim.get());
+        switches::playTweens(objectOf(buyprobtn));
         eng::log::info("Here1 we are Successfully");
     }
 
@@ -327,33 +326,33 @@ void GameManager::AddtoCartRacks(int i) {
 
     if (rack.name == "Rack1") {
         if (step() == 10) {
-            setActive(Rack2Overlay, false);
-            setActive(BuyRackOverlay, true);
-            setActive(BackbtnOverlay, true);
-            setActive(ClearbtnOverlay, true);
-            gm::tweensEnabled(Rack1Anim.get(), false);
-            gm::tweensEnabled(objectOf(mainRacksbtn), false);
-            gm::playTweens(Rack2Anim.get());
+            setShown(Rack2Overlay, false);
+            setShown(BuyRackOverlay, true);
+            setShown(BackbtnOverlay, true);
+            setShown(ClearbtnOverlay, true);
+            switches::setTweenComponentsEnabled(Rack1Anim.get(), false);
+            switches::setTweenComponentsEnabled(objectOf(mainRacksbtn), false);
+            switches::playTweens(Rack2Anim.get());
             GlobalValues::TutorialStart = 11;
         }
         RCheck1 = true;
     } else if (rack.name == "Rack2") {
         if (step() == 11) {
-            setActive(BuyRackOverlay, false);
-            setActive(BackbtnOverlay, true);
-            setActive(ClearbtnOverlay, true);
-            gm::tweensEnabled(Rack2Anim.get(), false);
-            gm::playTweens(objectOf(buyrackbtn));
+            setShown(BuyRackOverlay, false);
+            setShown(BackbtnOverlay, true);
+            setShown(ClearbtnOverlay, true);
+            switches::setTweenComponentsEnabled(Rack2Anim.get(), false);
+            switches::playTweens(objectOf(buyrackbtn));
             GlobalValues::TutorialStart = 12;
         }
         RCheck2 = true;
     } else if (rack.name == "Rack3") {
-        setActive(Rack3Panel, false);
-        setActive(Rack3Sold, true);
+        setShown(Rack3Panel, false);
+        setShown(Rack3Sold, true);
         RCheck3 = true;
     } else if (rack.name == "Rack4") {
-        setActive(Rack4Panel, false);
-        setActive(Rack4Sold, true);
+        setShown(Rack4Panel, false);
+        setShown(Rack4Sold, true);
         RCheck4 = true;
     }
 }
@@ -387,13 +386,13 @@ void GameManager::ClearRacksAll(int i) {
     if (rack.name == "Rack1") RCheck1 = false;
     if (rack.name == "Rack2") RCheck2 = false;
     if (rack.name == "Rack3" && GlobalValues::Rack3GV == 0) {
-        setActive(Rack3Panel, true);
-        setActive(Rack3Sold, false);
+        setShown(Rack3Panel, true);
+        setShown(Rack3Sold, false);
         RCheck3 = false;
     }
     if (rack.name == "Rack4" && GlobalValues::Rack4GV == 0) {
-        setActive(Rack4Panel, true);
-        setActive(Rack4Sold, false);
+        setShown(Rack4Panel, true);
+        setShown(Rack4Sold, false);
         RCheck4 = false;
     }
 }
@@ -403,49 +402,49 @@ void GameManager::ClearRacksAll(int i) {
 void GameManager::Mainproduct() {
     if (step() == 13) GlobalValues::TutorialStart = 14;
     if (step() == 14) {
-        if (Tutorial* hub = Tutorial::instanceTut.get()) setActive(hub->RackOrderTut, false);
-        gm::tweensEnabled(objectOf(mainProductsbtn), false);
-        setActive(HLGrocery, false);
-        setActive(BackbtnOverlay, true);
-        setActive(ClearbtnOverlay, true);
-        gm::playTweens(Pro1Anim.get());
+        if (Tutorial* hub = Tutorial::instanceTut.get()) setShown(hub->RackOrderTut, false);
+        switches::setTweenComponentsEnabled(objectOf(mainProductsbtn), false);
+        setShown(HLGrocery, false);
+        setShown(BackbtnOverlay, true);
+        setShown(ClearbtnOverlay, true);
+        switches::playTweens(Pro1Anim.get());
         eng::log::info("Here2 we are Successfully");
     }
-    setActive(MainMenu, false);
-    setActive(MainMenuText, false);
+    setShown(MainMenu, false);
+    setShown(MainMenuText, false);
     setShown(backAllbtn, false);
     setShown(backrackbtn, false);
     setShown(buyrackbtn, false);
     setShown(backbtn, true);
     setShown(buyprobtn, true);
-    setActive(mainProducts, true);
-    setActive(ProductsText, true);
-    setActive(cart, true);
+    setShown(mainProducts, true);
+    setShown(ProductsText, true);
+    setShown(cart, true);
     setShown(clearbtn, true);
 }
 
 void GameManager::Mainracks() {
     if (step() == 8) GlobalValues::TutorialStart = 9;
     if (step() == 9) {
-        if (Tutorial* hub = Tutorial::instanceTut.get()) setActive(hub->RackOrderTut, false);
-        setActive(Rack2Overlay, true);
-        setActive(BuyRackOverlay, true);
-        setActive(BackbtnOverlay, true);
-        setActive(ClearbtnOverlay, true);
-        gm::playTweens(Rack1Anim.get());
+        if (Tutorial* hub = Tutorial::instanceTut.get()) setShown(hub->RackOrderTut, false);
+        setShown(Rack2Overlay, true);
+        setShown(BuyRackOverlay, true);
+        setShown(BackbtnOverlay, true);
+        setShown(ClearbtnOverlay, true);
+        switches::playTweens(Rack1Anim.get());
         GlobalValues::TutorialStart = 10;
     }
-    if (step() >= 23) setActive(ClearbtnOverlay, true);
+    if (step() >= 23) setShown(ClearbtnOverlay, true);
     setShown(backAllbtn, false);
     setShown(backbtn, false);
     setShown(buyprobtn, false);
-    setActive(MainMenu, false);
-    setActive(MainMenuText, false);
+    setShown(MainMenu, false);
+    setShown(MainMenuText, false);
     setShown(backrackbtn, true);
     setShown(buyrackbtn, true);
-    setActive(mainRacks, true);
-    setActive(RacksText, true);
-    setActive(cart, true);
+    setShown(mainRacks, true);
+    setShown(RacksText, true);
+    setShown(cart, true);
     setShown(clearbtn, true);
 }
 
@@ -455,11 +454,11 @@ void GameManager::backToMainMenu(bool racksScreen) {
     setShown(backbtn, false);
     setShown(buyprobtn, false);
     setShown(buyrackbtn, false);
-    setActive(MainMenu, true);
-    setActive(MainMenuText, true);
-    setActive(racksScreen ? mainRacks : mainProducts, false);
-    setActive(racksScreen ? RacksText : ProductsText, false);
-    setActive(cart, false);
+    setShown(MainMenu, true);
+    setShown(MainMenuText, true);
+    setShown(racksScreen ? mainRacks : mainProducts, false);
+    setShown(racksScreen ? RacksText : ProductsText, false);
+    setShown(cart, false);
     setShown(clearbtn, false);
 }
 
@@ -469,13 +468,13 @@ void GameManager::back(int i) {
 }
 
 void GameManager::backRack(int i) {
-    if (step() >= 23) setActive(ClearbtnOverlay, false);
+    if (step() >= 23) setShown(ClearbtnOverlay, false);
     backToMainMenu(true);
     ClearRacksAll(i);
 }
 
 void GameManager::BackAll() {
-    setActive(Manager, false);
+    setShown(Manager, false);
     laptopClosed();
 }
 
@@ -484,13 +483,13 @@ void GameManager::BackAll() {
 bool GameManager::checkPurchase() {
     Tutorial* hub = Tutorial::instanceTut.get();
     if (!(cartCash > 0)) {
-        if (hub) setActive(hub->toast, true);
+        if (hub) setShown(hub->toast, true);
         startRoutine(EmptyCart());
         eng::log::info("Add items to cart to buy");
         return false;
     }
     if (GlobalValues::TotalCash - cartCash < 0) {
-        if (hub) setActive(hub->toast, true);
+        if (hub) setShown(hub->toast, true);
         startRoutine(NoMoney());
         eng::log::info("Not Enough Money");
         return false;
@@ -508,15 +507,15 @@ void GameManager::buyrack() {
     if (!checkPurchase()) return;
     Tutorial* hub = Tutorial::instanceTut.get();
     if (step() == 12) {
-        setActive(BackbtnOverlay, true);
-        gm::tweensEnabled(objectOf(buyrackbtn), false);
-        setActive(HLRacks, false);
+        setShown(BackbtnOverlay, true);
+        switches::setTweenComponentsEnabled(objectOf(buyrackbtn), false);
+        setShown(HLRacks, false);
         setInteractable(mainProductsbtn, true);
-        setActive(DisGrocery, false);
-        setActive(HLGrocery, true);
+        setShown(DisGrocery, false);
+        setShown(HLGrocery, true);
         setInteractable(mainRacksbtn, false);
-        setActive(DisRacks, true);
-        if (hub) setActive(hub->task, true);
+        setShown(DisRacks, true);
+        if (hub) setShown(hub->task, true);
         startRoutine(GroceryBuy());
         GlobalValues::TutorialStart = 13;
     }
@@ -524,25 +523,25 @@ void GameManager::buyrack() {
     if (RCheck1) {
         GlobalValues::RackIndex = 0;
         GlobalValues::RackValue = "SoldR1";
-        setActive(FruitsRack, true);
+        setShown(FruitsRack, true);
     }
     if (RCheck2) {
         GlobalValues::RackIndex = 1;
         GlobalValues::RackValue = "SoldR2";
-        setActive(DairyRack, true);
+        setShown(DairyRack, true);
     }
     if (RCheck3) {
-        setActive(LargeRack, true);
+        setShown(LargeRack, true);
         GlobalValues::Rack3GV = 1;
     }
     if (RCheck4) {
-        setActive(FreezerRack, true);
+        setShown(FreezerRack, true);
         GlobalValues::Rack4GV = 1;
     }
     SoundManager::soundCashOut();
-    if (hub) setActive(hub->RackOrderTut, false);
+    if (hub) setShown(hub->RackOrderTut, false);
     backToMainMenu(true);
-    setActive(Manager, false);
+    setShown(Manager, false);
     cartCash = 0;
     cartCounter = 0;
     setCartLabels(false);
@@ -555,20 +554,20 @@ void GameManager::buypro() {
     if (!checkPurchase()) return;
     if (step() == 15) GlobalValues::TutorialStart = 16;
     if (step() == 16) {
-        gm::tweensEnabled(objectOf(buyprobtn), false);
-        setActive(HLGrocery, false);
+        switches::setTweenComponentsEnabled(objectOf(buyprobtn), false);
+        setShown(HLGrocery, false);
         setInteractable(mainRacksbtn, true);
-        setActive(DisRacks, false);
-        setActive(BackbtnOverlay, false);
-        setActive(ClearbtnOverlay, false);
-        setActive(AppleProductOverlay, false);
+        setShown(DisRacks, false);
+        setShown(BackbtnOverlay, false);
+        setShown(ClearbtnOverlay, false);
+        setShown(AppleProductOverlay, false);
         setLocked(LockedPro, 0, 7, false);
     }
     SoundManager::soundCashOut();
     chargeCart();
-    if (Tutorial* hub = Tutorial::instanceTut.get()) setActive(hub->RackOrderTut, false);
+    if (Tutorial* hub = Tutorial::instanceTut.get()) setShown(hub->RackOrderTut, false);
     backToMainMenu(false);
-    setActive(Manager, false);
+    setShown(Manager, false);
     cartCash = 0;
     cartCounter = 0;
     setCartLabels(false);
@@ -588,7 +587,7 @@ void GameManager::resetLines() {
 // ---- timed hints
 
 eng::Routine GameManager::BuyRack1() {
-    if (Tutorial* hub = Tutorial::instanceTut.get()) setActive(hub->RackOrderTut, true);
+    if (Tutorial* hub = Tutorial::instanceTut.get()) setShown(hub->RackOrderTut, true);
     co_await Tutorial::TimedHint(Tutorial::HintPanel::Task, "Open <color=#FFB100>Laptop</color> to buy rack", 6,
                                  true);
     // Only the resume's own step moves on; a step reached meanwhile stays.
@@ -596,7 +595,7 @@ eng::Routine GameManager::BuyRack1() {
 }
 
 eng::Routine GameManager::BuyRack() {
-    if (Tutorial* hub = Tutorial::instanceTut.get()) setActive(hub->RackOrderTut, true);
+    if (Tutorial* hub = Tutorial::instanceTut.get()) setShown(hub->RackOrderTut, true);
     co_await Tutorial::TimedHint(Tutorial::HintPanel::Task, "Open <color=#FFB100>Laptop</color> to buy Grocery",
                                  6, true);
 }

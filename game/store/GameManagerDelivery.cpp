@@ -16,7 +16,7 @@
 #include "game/store/CutScene1.h"
 #include "game/store/Equip.h"
 #include "game/store/GameManager.h"
-#include "game/store/GameManagerSwitches.h"
+#include "game/store/Switches.h"
 #include "game/store/GlobalValues.h"
 #include "game/store/GroceryCounter.h"
 #include "game/store/LevelSystem.h"
@@ -26,7 +26,7 @@
 
 namespace game {
 
-using gm::setActive;
+using switches::setShown;
 using eng::text::intText;
 
 namespace {
@@ -100,7 +100,7 @@ eng::SequencePlayer* sequenceOf(const CutScene1* cut) {
 }
 
 void setTaskPanel(bool shown) {
-    if (LevelSystem* level = LevelSystem::instance.get()) setActive(level->TaskPanel, shown);
+    if (LevelSystem* level = LevelSystem::instance.get()) setShown(level->TaskPanel, shown);
 }
 
 }  // namespace
@@ -108,17 +108,17 @@ void setTaskPanel(bool shown) {
 void GameManager::truckStart() {
     CutScene1* cut = CutScene1::instance.get();
     if (cut) {
-        setActive(cut->Vehicle, true);
-        setActive(cut->playerCanvas, false);
+        setShown(cut->Vehicle, true);
+        setShown(cut->playerCanvas, false);
         setWheels(cut->Tyres, true);
-        setActive(cut->MainCamera, false);
+        setShown(cut->MainCamera, false);
     }
     if (auto* sequence = sequenceOf(cut)) sequence->setEnabled(true);
     if (TLCounter* counter = TLCounter::instance.get())
         if (counter->Player) counter->Player->transform().setLocalEulerAngles(layout::kYawAtTruckStart);
     resetLines();
     setTaskPanel(false);
-    setActive(BrainCamera, true);
+    setShown(BrainCamera, true);
     dropPending_ = true;
     droppedEarly_ = false;
     invoke("TruckOffLoad", 4);
@@ -181,27 +181,27 @@ void GameManager::onApplicationFocus(bool hasFocus) {
 void GameManager::waitforCutScene() {
     CutScene1* cut = CutScene1::instance.get();
     if (cut) {
-        setActive(cut->MainCamera, true);
-        setActive(cut->Vehicle, false);
+        setShown(cut->MainCamera, true);
+        setShown(cut->Vehicle, false);
         setWheels(cut->Tyres, false);
-        setActive(cut->playerCanvas, true);
+        setShown(cut->playerCanvas, true);
     }
     if (auto* sequence = sequenceOf(cut)) {
         sequence->setEnabled(false);
         sequence->setTime(0);
     }
-    setActive(BrainCamera, false);
+    setShown(BrainCamera, false);
     ProName.clear();
     if (Equip* equip = Equip::instance.get()) {
-        gm::setShown(equip->Laptopbtn, false);
+        switches::setShown(equip->Laptopbtn, false);
         equip->lapClicked = true;
     }
     if (step() == 16) GlobalValues::TutorialStart = 17;
     if (step() == 17) {
-        if (Tutorial* hub = Tutorial::instanceTut.get()) setActive(hub->PickProductTut, true);
+        if (Tutorial* hub = Tutorial::instanceTut.get()) setShown(hub->PickProductTut, true);
         startRoutine(PlaceProductRacks());
     }
-    if (Pausebtn* pause = Pausebtn::instance.get()) gm::setShown(pause->Pausebtns, true);
+    if (Pausebtn* pause = Pausebtn::instance.get()) switches::setShown(pause->Pausebtns, true);
     if (step() <= 21) setTaskPanel(true);
     if (step() >= 24) GlobalValues::LevelPoints += 10;
     startRoutine(Adswait());

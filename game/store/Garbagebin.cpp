@@ -14,7 +14,7 @@
 #include "game/scenes/Layers.h"
 #include "game/scenes/data/Layout.h"
 #include "game/store/GlobalValues.h"
-#include "game/store/StoreFloorSwitches.h"
+#include "game/store/Switches.h"
 #include "game/store/Tutorial.h"
 
 namespace game {

@@ -20,6 +20,7 @@
 #include "game/store/GroceryCounter.h"
 #include "game/store/SoundManager.h"
 #include "game/store/Tutorial.h"
+#include "game/store/Switches.h"
 
 namespace game {
 
@@ -29,19 +30,8 @@ const bool ordered = (eng::ExecutionOrder::set<PlaceProduct>(order::PlaceProduct
 
 constexpr int kPriceTagChild = 6;
 
-// The object a handle names (itself for an object, the owner for a component), or nullptr.
-template <class T>
-eng::GameObject* objectOf(const eng::Ref<T>& ref) {
-    T* p = ref.get();
-    if (!p) return nullptr;
-    if constexpr (std::is_base_of_v<eng::GameObject, T>) return p;
-    else return &p->gameObject();
-}
-
-template <class T>
-void setShown(const eng::Ref<T>& ref, bool shown) {
-    if (eng::GameObject* o = objectOf(ref)) o->setActive(shown);
-}
+using switches::objectOf;
+using switches::setShown;
 
 void setChildShown(eng::GameObject& parent, int index, bool shown) {
     if (eng::Transform* c = parent.transform().child(index)) c->gameObject().setActive(shown);

@@ -16,6 +16,7 @@
 #include "game/store/PlaceProduct.h"
 #include "game/store/SoundManager.h"
 #include "game/store/Tutorial.h"
+#include "game/store/Switches.h"
 
 namespace game {
 
@@ -30,9 +31,7 @@ constexpr int kPriceBox = 3;
 constexpr int kEntriesGroup2 = 4;
 constexpr int kProfitBox = 5;
 
-void setShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
+using switches::setShown;
 
 float amountOf(const eng::TextLabel* label) {
     return label ? eng::text::parseFloatPrefix(label->text()).value_or(0.0f) : 0.0f;

@@ -36,6 +36,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/store/Switches.h"
 
 namespace game {
 
@@ -115,10 +116,7 @@ public:
     // empty handle is skipped: Tutorial::Show(hub->task, true), Tutorial::Show(equip->Throwbtn, false).
     template <class T>
     static void Show(const eng::Ref<T>& ref, bool shown) {
-        T* p = ref.get();
-        if (!p) return;
-        if constexpr (std::is_base_of_v<eng::GameObject, T>) p->setActive(shown);
-        else p->gameObject().setActive(shown);
+        switches::setShown(ref, shown);
     }
     enum class HintPanel { Task, Taskn, Toast };
     // The timed hint's body, to be awaited inside the owner's routine: shows the panel (when

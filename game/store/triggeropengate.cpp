@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/text/NumberText.h"
 #include "game/store/GlobalValues.h"
-#include "game/store/StoreFloorSwitches.h"
+#include "game/store/Switches.h"
 #include "game/store/SoundManager.h"
 #include "game/store/Tutorial.h"
 

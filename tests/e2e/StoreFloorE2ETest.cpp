@@ -2,115 +2,23 @@
 // turning with the look pad and pressing the on-screen buttons.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
-#include "engine/core/Time.h"
-#include "engine/fpkit/FirstPersonLook.h"
-#include "engine/input/Input.h"
-#include "engine/packages/Packages.h"
+#include "e2e/PlayerDriver.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Text.h"
 #include "game/scenes/data/Layout.h"
-#include "game/store/Equip.h"
 #include "game/store/GlobalValues.h"
 #include "game/store/LevelSystem.h"
-#include "game/store/Tutorial.h"
-#include "support/GamePlayTest.h"
 
 using game::GlobalValues;
-using eng::Input;
 using eng::Vec3;
 namespace L = game::layout;
 
 namespace {
 
-constexpr float kEye = 0.6f;  // the camera above the player's root
-
-class StoreFloorE2ETest : public testsupport::GamePlayTest {
+class StoreFloorE2ETest : public testsupport::PlayerDriver {
 protected:
-    // ---- the player's body
-
-    eng::GameObject& player() { return object("Player"); }
-    game::Equip& equip() { return *game::Equip::instance; }
-    game::Tutorial& hub() { return *game::Tutorial::instanceTut; }
-    Vec3 eyes() { return player().transform().position() + Vec3{0, kEye, 0}; }
-    float lookSpeed() { return player().getComponent<eng::FirstPersonLook>()->lookSpeed; }
-
-    static float wrap180(float degrees) {
-        degrees = std::fmod(degrees + 540.0f, 360.0f) - 180.0f;
-        return degrees;
-    }
-
-    // Drags the look pad until the view points at `target`.
-    void lookAt(Vec3 target) {
-        for (int i = 0; i < 3; ++i) {
-            const Vec3 d = target - eyes();
-            const float yaw = glm::degrees(std::atan2(d.x, d.z));
-            const float pitch = -glm::degrees(std::atan2(d.y, std::hypot(d.x, d.z)));
-            const float dYaw = wrap180(yaw - player().transform().eulerAngles().y);
-            const float dPitch = pitch - player().getComponent<eng::FirstPersonLook>()->pitch();
-            Input::addLookDelta({dYaw / lookSpeed(), -dPitch / lookSpeed()});
-            frames(1);
-        }
-    }
-
-    // Walks with the joystick towards a floor point until within `stop` of it.
-    void walkTo(float x, float z, float stop = 0.15f) {
-        for (int frame = 0; frame < 60 * 20; ++frame) {
-            const Vec3 p = player().transform().position();
-            const float dx = x - p.x, dz = z - p.z;
-            if (std::hypot(dx, dz) < stop) break;
-            const float dYaw = wrap180(glm::degrees(std::atan2(dx, dz)) - player().transform().eulerAngles().y);
-            Input::addLookDelta({dYaw / lookSpeed(), 0});
-            Input::setMoveAxis({0, std::hypot(dx, dz) < 0.5f ? 0.3f : 1.0f});
-            frames(1);
-        }
-        Input::setMoveAxis({0, 0});
-        frames(2);
-        const Vec3 p = player().transform().position();
-        ASSERT_LT(std::hypot(x - p.x, z - p.z), stop + 0.1f) << "stuck at " << p.x << ", " << p.z;
-    }
-
-    // Walks in from the start through the gate.
-    void walkIntoTheStore() {
-        walkTo(100.2f, -67.0f);
-        engine().runSeconds(1.4f);  // the gate swings up
-        walkTo(100.2f, -63.0f);
-    }
-
-    bool press(const char* buttonObject) {
-        auto* button = object(buttonObject).getComponent<eng::Button>();
-        return eng::EventSystem::current().press(*button);
-    }
-    bool press(const eng::Ref<eng::Button>& button) { return button && eng::EventSystem::current().press(*button); }
-    static bool shown(const eng::Ref<eng::GameObject>& o) { return o && o->activeInHierarchy(); }
-    static bool shown(const eng::Ref<eng::Button>& b) { return b && b->isShown(); }
-
-    float step() { return GlobalValues::TutorialStart; }
-    std::string task() { return shown(hub().task) ? hub().Text1->text() : ""; }
-    std::string taskn() { return shown(hub().taskn) ? hub().Textn->text() : ""; }
-    std::string toast() { return shown(hub().toast) ? hub().Text2->text() : ""; }
-    std::string levelTask() { return game::LevelSystem::instance->Task1->text(); }
-    std::string levelText() { return game::LevelSystem::instance->LevelText->text(); }
-    int interstitials() { return eng::packages().fakeAds().count(eng::FakeAds::Call::ShowInterstitial); }
-
     // ---- store floor places
-
-    // The bin's centre, and where to stand to throw into it.
-    static constexpr Vec3 kBin = L::kDustbinCenter + Vec3{0, 0.6f, 0};
-    // Throws what is held and waits until it has fallen in (the bin takes it off the pickable layer).
-    void throwIntoTheBin() {
-        walkTo(kBin.x, kBin.z + 1.3f);
-        lookAt(kBin);
-        ASSERT_TRUE(shown(equip().Throwbtn));
-        eng::GameObject& held = equip().CameraTransform->child(0)->gameObject();
-        ASSERT_TRUE(press(equip().Throwbtn));
-        for (int frame = 0; frame < 60 && held.layer() != 0; ++frame) frames(1);
-        ASSERT_EQ(held.layer(), 0) << "missed the bin";
-    }
 
     eng::GameObject& window(int number) { return object("Window" + std::to_string(number)); }
     float windowX(int number) { return L::kWindowCenterX[number - 1]; }
@@ -274,20 +182,8 @@ TEST_F(StoreFloorE2ETest, OpeningTheStoreAndTakingTheCounter) {
     EXPECT_FALSE(equip().StoreStatusCheck);
 
     walkIntoTheStore();
+    ASSERT_NO_FATAL_FAILURE(openTheStoreWithItsSign());
     const Vec3 sign = object("CloseStore").transform().position();
-    walkTo(sign.x, sign.z + 2.0f);
-    lookAt(sign);
-    ASSERT_TRUE(shown(equip().Openbtn));
-    EXPECT_FALSE(shown(equip().Closebtn));
-    ASSERT_TRUE(press(equip().Openbtn));
-    EXPECT_EQ(step(), 20);
-    EXPECT_TRUE(equip().StoreStatusCheck);
-    EXPECT_EQ(task(), "Go to <color=#FFB100>Counter</color> & wait for Customers");
-    EXPECT_TRUE(shown(hub().CounterTut));
-    EXPECT_FALSE(shown(hub().OpenStoreTut));
-    engine().runSeconds(0.3f);
-    EXPECT_FALSE(object("CloseStore").activeSelf());
-    EXPECT_TRUE(object("OpenStore").activeSelf());
     EXPECT_FALSE(shown(equip().Closebtn));  // only after the view has left the sign
 
     // Close and open again.

@@ -22,7 +22,6 @@
 #include "game/store/LevelSystem.h"
 #include "game/store/SoundManager.h"
 #include "game/store/Tutorial.h"
-#include "game/store/triggeropengate.h"
 
 namespace game::gameplay {
 
@@ -319,12 +318,7 @@ void wireHud(SceneIndex& index) {
     confirm.onClick.addPersistentListener(&t, &Tutorial::RewardWatchSkip);
     confirm.onClick.addPersistentListener([] { SoundManager::soundclick(); });
 
-    // The buy-store panel's Buy button pays at the gate (bound here, once, with the hub's panel).
-    for (eng::GameObject* o : eng::Engine::get().allObjects())
-        if (auto* gate = o->getComponent<triggeropengate>()) {
-            buttonOf(*index.find("BuyStoreButton")).onClick.addPersistentListener(gate, &triggeropengate::BuyStore);
-            break;
-        }
+    // The buy-store panel's Buy button is bound to the gate by the store floor's wiring.
 
     // Pointers that aim at things other areas built.
     aimAt(index, "garbagePickTut", 0, "garbageBag", kPointerLift);
