@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -67,8 +68,17 @@ struct NavigationWorld::Impl {
     int crowdCapacity = 0;
     float crowdRadius = 0;
     bool bakedOnce = false;
+    std::vector<uint64_t> bakedGeometry;  // ids of the geometry the last bake used, sorted
     float bakeRadius = 0;  // the agent radius of the last bake; the crowd is sized for at least this
     dtQueryFilter filter;
+
+    std::vector<uint64_t> liveGeometryIds() const {
+        std::vector<uint64_t> ids;
+        ids.reserve(geometry.size());
+        for (const NavGeometry* g : geometry) ids.push_back(g->id().key());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
 
     static detail::NavAgentState& state(NavAgent& a) { return a.state_.value; }
     static const detail::NavAgentState& state(const NavAgent& a) { return a.state_.value; }
@@ -310,6 +320,7 @@ bool NavigationWorld::bake() {
     m.query.reset();
     m.mesh.reset();
     m.bakedOnce = true;
+    m.bakedGeometry = m.liveGeometryIds();
     m.bakeRadius = settings.agentRadius;
 
     std::vector<NavBox> boxes;
@@ -325,6 +336,11 @@ bool NavigationWorld::bake() {
         return false;
     }
     return true;
+}
+
+bool NavigationWorld::geometryChangedSinceBake() const {
+    if (!impl_->bakedOnce) return !impl_->geometry.empty();
+    return impl_->liveGeometryIds() != impl_->bakedGeometry;
 }
 
 bool NavigationWorld::hasMesh() const { return impl_->mesh != nullptr; }

@@ -32,6 +32,10 @@ public:
     // stand and keep their destinations. False when no walkable surface resulted.
     bool bake();
     bool hasMesh() const;
+    // True when the live geometry is not the set the last bake used (boxes switched on or off, added or
+    // removed since; moving a box does not count), or when nothing was baked yet and geometry exists.
+    // Scenes that switch obstacles during play bake again when this holds.
+    bool geometryChangedSinceBake() const;
     int polygonCount() const;
 
     // The mesh point nearest `point`, if one lies within `maxDistance` (straight-line) of it.

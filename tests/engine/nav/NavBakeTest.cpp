@@ -91,6 +91,24 @@ TEST_F(NavTest, BakeUsesOnlyLiveGeometryAndEmptySceneHasNoMesh) {
     EXPECT_TRUE(walkable({0, 0, 0}));
 }
 
+TEST_F(NavTest, GeometryChangeSinceBakeCountsSwitchingNotMoving) {
+    GameObject& f = floor();
+    EXPECT_TRUE(world().geometryChangedSinceBake()) << "geometry that was never baked";
+    GameObject& s = shelf();
+    s.setActive(false);
+    world().bake();
+    EXPECT_FALSE(world().geometryChangedSinceBake());
+    f.transform().setPosition({1, 0, 0});
+    EXPECT_FALSE(world().geometryChangedSinceBake()) << "a moved box is the same geometry";
+    s.setActive(true);
+    EXPECT_TRUE(world().geometryChangedSinceBake());
+    s.setActive(false);
+    EXPECT_FALSE(world().geometryChangedSinceBake()) << "switched back within the same frame: the baked set";
+    s.setActive(true);
+    world().bake();
+    EXPECT_FALSE(world().geometryChangedSinceBake());
+}
+
 TEST_F(NavTest, SceneLoadBakesTheScenesGeometry) {
     SceneManager::registerScene("NavFloorScene", 0, [this] {
         floor();
