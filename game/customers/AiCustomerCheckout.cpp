@@ -90,6 +90,10 @@ void AiCustomer::BillProCounter() {
 }
 
 void AiCustomer::ProOnCounter() {
+    // The sale empties the holders, so a placement call still due after it (the customer stepped out
+    // of the counter spot and back in while paying) would put the paid basket down again, where it
+    // keeps the next customer's products off the counter.
+    if (isCusBuy) return;
     GameManager* gm = GameManager::instance.get();
     if (!gm || !CounterProducts) return;
     eng::Transform& models = CounterProducts->transform();

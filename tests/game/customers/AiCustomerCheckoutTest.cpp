@@ -232,6 +232,23 @@ INSTANTIATE_TEST_SUITE_P(Steps, SaleTest,
                          ::testing::Values(SaleCase{22, 22, 0}, SaleCase{23, 24, 10}, SaleCase{25, 25, 10}),
                          [](const auto& info) { return "FromStep" + std::to_string(int(info.param.stepBefore)); });
 
+TEST_F(CheckoutTest, AStepBackIntoTheCounterSpotBeforeTheSalePutsNothingBackAfterIt) {
+    storeWithApples(25, 6, true);
+    AiCustomer& c = customerAtCounter(1);
+    // Jostled out of the counter spot's volume and back in: one more placement call is due 3 s later.
+    const Vec3 spot = at("CounterSpot");
+    teleport(c, spot + Vec3{2, 0, 0});
+    frames(2);
+    teleport(c, spot);
+    frames(2);
+    tapAndOpen();
+    pay();
+    engine().runSeconds(3.1f);
+    // Put down again, the copy would hide at the next tap and keep the next customer's products off
+    // the counter for good.
+    EXPECT_EQ(copyIn(0), nullptr) << "a paid basket is not put down again";
+}
+
 TEST_F(CheckoutTest, TheFirstProductsAtStep21MoveTheTutorialOnAndAskForTaps) {
     storeWithApples(20, 6, true);  // the counter moves it to 21
     ASSERT_EQ(float(GlobalValues::TutorialStart), 21);
