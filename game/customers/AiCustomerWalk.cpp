@@ -140,7 +140,8 @@ void AiCustomer::queueStep() {
     eng::Transform* volume = spot ? spot->child(0) : nullptr;
     CheckPoint* cp = volume ? volume->gameObject().getComponent<CheckPoint>() : nullptr;
     if (!cp) return;
-    if (!cp->playerExist) {
+    // A spot held for this customer while it walks there is its own to walk to.
+    if (!cp->playerExist || cp->awaits(gameObject())) {
         setDestination(spot);
         if (distanceTo(spot) < kQueueThreshold) {
             faceCounter();
@@ -150,6 +151,13 @@ void AiCustomer::queueStep() {
         }
     }
     if (!cp->nextPoint) {
+        // Only one customer is served at a time: while another holds the counter spot this one stops
+        // where it is, as a customer behind a taken spot waits.
+        if (cp->playerExist && cp->playerExist.get() != &gameObject()) {
+            if (Agent) Agent->resetPath();
+            setWalking(false);
+            return;
+        }
         setDestination(spot);
         if (distanceTo(spot) < kCounterThreshold) {
             faceCounter();

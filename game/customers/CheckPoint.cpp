@@ -16,11 +16,19 @@ void CheckPoint::onTriggerStay(eng::Collider& other) {
     eng::GameObject& customer = other.gameObject();
     if (!customer.compareTag("Customer")) return;
     playerExist = &customer;
+    awaited_ = false;
     if (CheckPoint* next = nextPoint.get()) {
         if (next->playerExist) return;
         AiCustomer* walker = customer.getComponent<AiCustomer>();
         eng::Transform* nextSpot = next->transform().parent();
-        if (walker && nextSpot) walker->Target[AiCustomer::kTargetQueue] = nextSpot;
+        if (!walker || !nextSpot) return;
+        walker->Target[AiCustomer::kTargetQueue] = nextSpot;
+        // The next spot counts as taken from now on, not only once the customer stands in it. Only a
+        // queuing customer walks there: one merely passing by must not hold a spot it never takes.
+        if (walker->targetCheck) {
+            next->playerExist = &customer;
+            next->awaited_ = true;
+        }
     } else if (Once) {
         invoke("POC", 3);
         Once = false;
@@ -28,7 +36,9 @@ void CheckPoint::onTriggerStay(eng::Collider& other) {
 }
 
 void CheckPoint::onTriggerExit(eng::Collider& other) {
-    if (other.gameObject().compareTag("Customer")) playerExist = nullptr;
+    if (!other.gameObject().compareTag("Customer")) return;
+    playerExist = nullptr;
+    awaited_ = false;
 }
 
 void CheckPoint::POC() {

@@ -6,6 +6,10 @@
 // customer's current queue target (its Target[4]) moves on to that spot. At the counter spot the first
 // customer ever to stand there also gets its products put down 3 s later through "POC".
 //
+// A queuing customer sent on holds the next spot (as that spot's `playerExist`) while it walks there,
+// until the next spot's own volume sees a customer enter or leave; otherwise a customer reaching this
+// spot in the meantime would be sent on to the same spot, and two would end up at the counter.
+//
 // Delayed call by name on this object: "POC".
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +32,13 @@ public:
 
     // Puts down the products of the customer in `playerExist` (nothing without one).
     void POC();
+
+    // True while the spot is held for `customer`, sent on here by the spot behind, and its own volume
+    // has not seen it (or anyone) yet.
+    bool awaits(const eng::GameObject& customer) const { return awaited_ && playerExist.get() == &customer; }
+
+private:
+    bool awaited_ = false;  // `playerExist` was set by the spot behind, not by this volume
 };
 
 }  // namespace game
