@@ -53,8 +53,11 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;  // two-sided quads
     float diffuse = max(dot(n, uLightDir), 0.0);
-    vec3 ambient = mix(vec3(0.30, 0.29, 0.28), vec3(0.50, 0.52, 0.56), n.y * 0.5 + 0.5);
-    vec3 lit = base * (ambient + diffuse * vec3(0.62, 0.60, 0.56));
+    vec3 ambient = mix(vec3(0.36, 0.35, 0.34), vec3(0.50, 0.52, 0.56), n.y * 0.5 + 0.5);
+    // A soft fill from the side away from the sun, so that faces turned from it (half of every
+    // room, and the goods on half of the shelves) keep their colour instead of sinking into grey.
+    float fill = max(dot(n, normalize(vec3(-0.7, 0.2, 0.68))), 0.0);
+    vec3 lit = base * (ambient + diffuse * vec3(0.62, 0.60, 0.56) + fill * vec3(0.27, 0.27, 0.28));
     // A faint rim so highlighted objects stand out from their neighbours.
     if (vParams.y > 0.0) {
         vec3 toEye = normalize(uCamera - vWorld);

@@ -141,7 +141,11 @@ void WorldTextRenderer::draw(const eng::Mat4& view, const eng::Mat4& projection)
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
+    // A label is printed on one side: seen from behind it would read mirrored, and the depth pull
+    // below would let it show through the thin board it sits on.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // Labels usually lie on a board: pull them forward so they win over the surface they sit on.
@@ -149,6 +153,7 @@ void WorldTextRenderer::draw(const eng::Mat4& view, const eng::Mat4& projection)
     glPolygonOffset(-1.0f, -4.0f);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

@@ -28,14 +28,15 @@ LoadingMenu& loadingScreen(SceneIndex& index, const LoadingScreenSetup& setup) {
     eng::GameObject& screen = eng::createObject("LoadingScreen", &root.transform());
     LoadingMenu& menu = screen.addComponent<LoadingMenu>();
 
-    label("LoadingText", root.transform(), at({0.5f, 0}, {0, 620}, {900, 70}), "Loading your store...", 50);
-    eng::GameObject& track = panel("BarFrame", root.transform(), at({0.5f, 0}, {0, 710}, {1120, 64}), theme::kPanel, 32);
+    // Title, line, bar and percent all above the backdrop's floor band (from y 842).
+    label("LoadingText", root.transform(), at({0.5f, 0}, {0, 590}, {900, 70}), "Loading your store...", 50);
+    eng::GameObject& track = panel("BarFrame", root.transform(), at({0.5f, 0}, {0, 680}, {1120, 64}), theme::kPanel, 32);
     eng::GameObject& bar = slider("LoadingBar", track.transform(), filling(12), 0, 1, 0);
     eng::Slider& fill = *bar.getComponent<eng::Slider>();
     fill.cornerRadius = 20;  // the track's own rounding, inside its margin
     fill.backgroundColor = look::kBackdropLow;
     bar.addComponent<ProgressBar>();
-    eng::GameObject& percent = label("PercentText", root.transform(), at({0.5f, 0}, {0, 790}, {400, 70}), "0%", 52,
+    eng::GameObject& percent = label("PercentText", root.transform(), at({0.5f, 0}, {0, 756}, {400, 70}), "0%", 52,
                                      theme::kAccent);
     label("Tip", root.transform(), at({0.5f, 1}, {0, -60}, {1500, 60}),
           "Tip: set your shelf prices above the crate cost to earn a profit.", 36, look::kAwningWhite);

@@ -45,7 +45,8 @@ void buildMainMenuScene() {
                                       "PRIVACY", theme::kButtonGrey, 38);
     eng::GameObject& share = button("ShareButton", column.transform(), at({0.5f, 0}, {160, 276}, {300, 96}),
                                     "SHARE", theme::kButtonGrey, 38);
-    eng::GameObject& quit = button("QuitButton", column.transform(), at({0.5f, 0}, {0, 400}, {300, 90}), "QUIT",
+    // Quit stands on the backdrop's floor band (from y 842), apart from the play buttons.
+    eng::GameObject& quit = button("QuitButton", column.transform(), at({0.5f, 0}, {0, 440}, {300, 90}), "QUIT",
                                    theme::kButtonRed, 38);
     // The analytics facade lives in an earlier scene, so the binding looks it up when pressed.
     play.getComponent<eng::Button>()->onClick.addPersistentListener([] {

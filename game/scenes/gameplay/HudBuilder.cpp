@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/gtx/quaternion.hpp>
+
 #include "engine/anim/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -18,6 +20,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/scenes/data/Layout.h"
 #include "game/scenes/data/Products.h"
+#include "game/scenes/data/RackLayout.h"
 #include "game/scenes/gameplay/GamePlayScene.h"
 #include "game/store/LevelSystem.h"
 #include "game/store/SoundManager.h"
@@ -37,8 +40,9 @@ constexpr Color kWall = Color::rgb(0xD9D2C5);
 
 // How high above its target a pointer's tip floats.
 constexpr float kPointerLift = 0.9f;
-// The gate arrow floats high enough to leave the gate itself in view.
-constexpr float kGateArrowTipY = 2.8f;
+// The gate arrow floats over the circle at about chest height: from the start pose it stands in the
+// middle of the view, below the task line, in front of the gate.
+constexpr float kGateArrowTipY = 1.85f;
 
 eng::Button& buttonOf(eng::GameObject& o) { return *o.getComponent<eng::Button>(); }
 
@@ -123,7 +127,7 @@ void buildWallCenter(eng::Transform& world, SceneIndex& index) {
 
 void buildPointers(eng::Transform& world, SceneIndex& index) {
     const float gateX = (L::kGateMinX + L::kGateMaxX) / 2;
-    pointer(world, index, "storeArrow", {{gateX, kGateArrowTipY, L::kStoreFrontZ - 1.6f}});
+    pointer(world, index, "storeArrow", {{gateX, kGateArrowTipY, L::kStoreFrontZ - 1.6f}}, kPointer, 0.6f);
     // The bag's own position is known only at wiring; until then above the store's front part.
     pointer(world, index, "garbagePickTut", {{96, 1.6f, -60}});
     pointer(world, index, "garbageThroughTut", {L::kDustbinCenter + Vec3{0, 1.5f, 0}});
@@ -131,14 +135,16 @@ void buildPointers(eng::Transform& world, SceneIndex& index) {
     for (float x : L::kWindowCenterX) windows.push_back({x, L::kWindowTopY + 0.35f, L::kStoreFrontZ + 0.45f});
     pointer(world, index, "WindowCleanTut", windows, kPointer, 0.8f);
     pointer(world, index, "RackOrderTut", {L::kLaptopDeskCenter + Vec3{0, 1.9f, 0}});
+    // Over the crates where they come to rest on the bay (they are dropped from higher up).
     pointer(world, index, "PickProductTut",
-            {L::kDropPoint1 + Vec3{0, 1.4f, 0}, L::kDropPoint2 + Vec3{0, 1.4f, 0}}, kPointer, 1.3f);
+            {{L::kDropPoint1.x, L::kFloorY + 1.0f, L::kDropPoint1.z}, {L::kDropPoint2.x, L::kFloorY + 1.0f, L::kDropPoint2.z}},
+            kPointer, 1.3f);
     const Vec3 areaA{(L::kAreaAMinX + L::kAreaAMaxX) / 2, 0, (L::kAreaAMinZ + L::kAreaAMaxZ) / 2};
     pointer(world, index, "PlaceProductTut", {areaA + Vec3{-2.5f, 2.8f, 0}, areaA + Vec3{2.5f, 2.8f, 0}});
     pointer(world, index, "SetPriceTut", {areaA + Vec3{-2.5f, 2.8f, 0}, areaA + Vec3{2.5f, 2.8f, 0}},
-            kPointerPrice);
+            kPointerPrice, 0.6f);
     pointer(world, index, "OpenStoreTut", {L::kSignCenter + Vec3{0, 0.9f, 0.35f}}, kPointer, 0.8f);
-    pointer(world, index, "CounterTut", {L::kCounterCenter + Vec3{0, 2.0f, 0}});
+    pointer(world, index, "CounterTut", {L::kCounterCenter + Vec3{0, 1.65f, 0}}, kPointer, 0.75f);
 }
 
 // ---- screen panels
@@ -171,12 +177,13 @@ void buildHubScreen(eng::Transform& hub, SceneIndex& index) {
     skip.setActive(false);
     index.add(skip);
 
-    // Task lines, top centre; the toast lower down.
-    eng::GameObject& task = panel("task", hub, at({0.5f, 0}, {40, 28}, {880, 104}), theme::kPanelLight, 18);
+    // Task lines, top centre between the level HUD (to x 568) and the cash column (from x 1450); the
+    // toast lower down.
+    eng::GameObject& task = panel("task", hub, at({0.5f, 0}, {50, 28}, {840, 104}), theme::kPanelLight, 18);
     index.add(label("Text1", task.transform(), filling(14), "", 38, theme::kTextDark));
     task.setActive(false);
     index.add(task);
-    eng::GameObject& taskn = panel("taskn", hub, at({0.5f, 0}, {40, 146}, {880, 90}), theme::kPanelLight, 18);
+    eng::GameObject& taskn = panel("taskn", hub, at({0.5f, 0}, {50, 146}, {840, 90}), theme::kPanelLight, 18);
     index.add(label("Textn", taskn.transform(), filling(12), "", 36, theme::kTextDark));
     taskn.setActive(false);
     index.add(taskn);
@@ -323,11 +330,23 @@ void wireHud(SceneIndex& index) {
     // Pointers that aim at things other areas built.
     aimAt(index, "garbagePickTut", 0, "garbageBag", kPointerLift);
     aimAt(index, "garbageThroughTut", 0, "Dustbin", 1.5f);
-    aimAt(index, "CounterTut", 0, "CheckoutCounter", 2.0f);
+    // Just over the till, under the CHECKOUT board that hangs above the counter.
+    aimAt(index, "CounterTut", 0, "CheckoutCounter", 1.15f);
     aimAt(index, "RackOrderTut", 0, "Laptop", kPointerLift);
     for (int i = 0; i < 2; ++i) {
         aimAt(index, "PlaceProductTut", i, data::kRacks[size_t(i)].storeObject, 2.8f);
-        aimAt(index, "SetPriceTut", i, data::kRacks[size_t(i)].storeObject, 2.2f);
+        // The price tags hang on the boards' front edges, under the rack's sign: point sideways, from
+        // the aisle, at the tag of the rack's first product (child 6 of its shelf display object).
+        const data::RackPlacement& rack = data::kRackPlacements[size_t(i)];
+        eng::GameObject* p = index.find("SetPriceTut");
+        eng::GameObject* shelves = index.has("ShelfProducts") ? index.find("ShelfProducts") : nullptr;
+        if (!p || !shelves || i >= p->transform().childCount()) continue;
+        eng::Transform* display = shelves->transform().child(rack.firstProduct);
+        if (!display || display->childCount() <= 6) continue;
+        const Vec3 front = data::frontDirection(rack);
+        eng::Transform& arrow = *p->transform().child(i);
+        arrow.setPosition(display->child(6)->position() + front * 0.04f);
+        arrow.setRotation(glm::rotation(Vec3{0, 1, 0}, front));
     }
     if (index.has("GateTrigger")) {
         const Vec3 gate = index.find("GateTrigger")->transform().position();

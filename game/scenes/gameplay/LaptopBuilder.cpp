@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/Outline.h"
@@ -48,14 +49,23 @@ namespace theme = ui::theme;
 constexpr Color kDesk = Color::rgb(0x8D6E63);
 constexpr Color kLaptopBody = Color::rgb(0x37474F);
 constexpr Color kLaptopScreen = Color::rgb(0x64B5F6);
-constexpr Color kRackFrame = Color::rgb(0x5D6D7E);
-constexpr Color kRackBoard = Color::rgb(0xD7CCC8);
+constexpr Color kRackFrame = Color::rgb(0xCFD8DC);
+constexpr Color kRackBoard = Color::rgb(0xF5F5F5);
+constexpr Color kRackPlinth = Color::rgb(0x78909C);
 constexpr Color kFridgeBody = Color::rgb(0xECEFF1);
 constexpr Color kGlass = Color::rgb(0xB3E5FC, 0.35f);
 constexpr Color kCard = Color::rgb(0xFFFFFF);
-constexpr Color kLock = Color::rgb(0x263238, 0.92f);
+// Locks and covers hide what is under them: a caption over see-through text would read as a jumble.
+constexpr Color kLock = Color::rgb(0x37474F);
 constexpr Color kBlocker = Color::rgb(0x263238, 0.55f);
+constexpr Color kUnavailable = Color::rgb(0x607D8B);
 constexpr Color kSold = Color::rgb(0xC62828, 0.92f);
+
+// `c` mixed with white: the rack's own colour on its back panel, light enough for the goods to stand
+// out in front of it.
+constexpr Color pastel(Color c, float white = 0.65f) {
+    return {c.r + (1 - c.r) * white, c.g + (1 - c.g) * white, c.b + (1 - c.b) * white, c.a};
+}
 
 // Each rack's colour in the store and on its card, and its sign.
 struct RackLook {
@@ -99,10 +109,21 @@ eng::GameObject& blocker(std::string name, eng::Transform& parent, const eng::Ui
     return b;
 }
 
+// A lock over a card: it names what it hides and why, in its middle.
+eng::GameObject& namedLock(std::string name, eng::Transform& card, const eng::UiRect& rect, float width,
+                           const std::string& what, const std::string& reason, float fontSize = 34) {
+    eng::GameObject& lock = blocker(std::move(name), card, rect, "", kLock);
+    ui::label("Name", lock.transform(), ui::at({0.5f, 0.5f}, {0, -fontSize * 0.75f}, {width - 20, fontSize * 1.3f}),
+              what, fontSize, Color::rgb(0xECEFF1));
+    ui::label("Text", lock.transform(), ui::at({0.5f, 0.5f}, {0, fontSize * 0.75f}, {width - 20, fontSize * 1.3f}),
+              reason, fontSize * 0.9f, theme::kAccent);
+    return lock;
+}
+
 // A pulsing tween driven by a visual manager, both switched off until the tutorial plays them.
-void addPulse(eng::GameObject& o, Vec3 from, Vec3 to, float seconds) {
+void addPulse(eng::GameObject& o, Vec3 from, Vec3 to, float seconds, eng::Ease ease = eng::Ease::InOutSine) {
     auto& tween = o.addComponent<eng::Tween>(eng::TweenSettings::scale(from, to, seconds)
-                                                 .withEase(eng::Ease::InOutSine)
+                                                 .withEase(ease)
                                                  .withLoops(-1, eng::TweenLoop::Yoyo));
     tween.setEnabled(false);
     o.addComponent<eng::TweenVisualManager>().setEnabled(false);
@@ -114,7 +135,9 @@ eng::GameObject& pointer(std::string name, eng::Transform& parent, const eng::Ui
     eng::GameObject& p = passivePanel(std::move(name), parent, rect, theme::kAccent, 20);
     ui::label("Text", p.transform(), ui::filling(4), std::move(caption), 30, theme::kTextDark);
     p.transform().setLocalScale({0, 0, 1});
-    addPulse(p, {0.3f, 0.3f, 1}, {1.1f, 1.1f, 1}, 0.55f);
+    // From scale 0, so that the rewind at its stop hides it again; the fast-out curve keeps it near
+    // full size most of the time.
+    addPulse(p, {0, 0, 1}, {1.1f, 1.1f, 1}, 0.55f, eng::Ease::OutCubic);
     return p;
 }
 
@@ -167,10 +190,11 @@ eng::GameObject& rackModel(eng::Transform& world, int r, SceneIndex& index) {
     const bool fridge = r == 3;
     const Color frame = fridge ? kFridgeBody : kRackFrame;
     const float w = p.width, h = p.height, d = p.depth;
-    props::shape("Back", &t, eng::ShapeKind::Box, {0, h / 2, d / 2 - 0.03f}, {w, h, 0.06f}, frame);
+    props::shape("Back", &t, eng::ShapeKind::Box, {0, h / 2, d / 2 - 0.03f}, {w, h, 0.06f},
+                 fridge ? frame : pastel(look.color));
     for (float sx : {-1.0f, 1.0f})
         props::shape("Side", &t, eng::ShapeKind::Box, {sx * (w / 2 - 0.03f), h / 2, 0}, {0.06f, h, d}, frame);
-    props::shape("Plinth", &t, eng::ShapeKind::Box, {0, 0.06f, 0}, {w, 0.12f, d}, fridge ? Color::rgb(0xB0BEC5) : Color::rgb(0x455A64));
+    props::shape("Plinth", &t, eng::ShapeKind::Box, {0, 0.06f, 0}, {w, 0.12f, d}, fridge ? Color::rgb(0xB0BEC5) : kRackPlinth);
     if (fridge) props::shape("Top", &t, eng::ShapeKind::Box, {0, h - 0.04f, 0}, {w, 0.08f, d}, frame);
     for (int k = 0; k < p.boards; ++k) {
         const float top = p.shelfTops[k];
@@ -231,12 +255,16 @@ void buildRacks(eng::Transform& world, SceneIndex& index) {
     index.add(standingBoard(holder.transform(), "BBRacks", large, "BUY THE LARGE RACK\nON THE LAPTOP"));
     index.add(standingBoard(holder.transform(), "BBFridge", fridge, "BUY THE FRIDGE\nON THE LAPTOP"));
 
-    // The aisle board hanging over the large rack once it is owned.
+    // The aisle board hanging from the ceiling over the aisle in front of the large rack once it is
+    // owned (clear of the rack's own sign, which it would otherwise sit on).
     eng::GameObject& board = eng::createObject("RackBoard", &holder.transform());
-    board.transform().setLocalPosition(data::toWorld(large, {0, 3.05f, -0.2f}));
+    board.transform().setLocalPosition(data::toWorld(large, {0, 3.0f, -1.8f}));
     board.transform().setLocalEulerAngles({0, large.yawDegrees, 0});
     props::shape("Face", &board.transform(), eng::ShapeKind::Box, {0, 0, 0}, {3.0f, 0.5f, 0.06f},
                  kRackLooks[2].color);
+    for (float sx : {-1.2f, 1.2f})
+        props::shape("Rod", &board.transform(), eng::ShapeKind::Box, {sx, 0.4f, 0}, {0.03f, 0.3f, 0.03f},
+                     Color::rgb(0x90A4AE));
     eng::GameObject& txt = eng::createObject("Text", &board.transform());
     txt.transform().setLocalPosition({0, 0, -0.04f});
     txt.addComponent<eng::Text3D>("GROCERY AISLE", 0.28f);
@@ -260,8 +288,8 @@ eng::GameObject& catalogueCard(SceneIndex& index, eng::Transform& page, int i, i
     eng::Transform& c = card.transform();
     if (i >= data::kProductCount) {
         // The last grid place: a locked "more soon" card carrying the extra lock overlay.
-        ui::label("Name", c, ui::at({0.5f, 0}, {0, 40}, {300, 60}), "More products", 34, theme::kTextDark);
-        eng::GameObject& lock = blocker("LockedPro" + std::to_string(i), c, ui::filling(0), "COMING SOON", kLock, 34);
+        eng::GameObject& lock =
+            namedLock("LockedPro" + std::to_string(i), c, ui::filling(0), kCardSize.x, "More products", "COMING SOON");
         locks.push_back(lock);
         return card;
     }
@@ -297,18 +325,19 @@ eng::GameObject& catalogueCard(SceneIndex& index, eng::Transform& page, int i, i
     if (i == 0) {
         // The tutorial's product: every lock is on while it is to be added, so its lock leaves the add
         // button free; its own pointer and, once added, its cover.
-        eng::GameObject& lock = blocker("LockedPro0", c, ui::at({0.5f, 0}, {0, 0}, {kCardSize.x, 166}), "LOCKED",
-                                        kLock, 34);
+        eng::GameObject& lock = namedLock("LockedPro0", c, ui::at({0.5f, 0}, {0, 0}, {kCardSize.x, 166}), kCardSize.x,
+                                          std::string(p.name), "LOCKED", 28);
         lock.setActive(false);
         locks.push_back(lock);
-        eng::GameObject& hand = pointer("Pro1Anim", c, ui::at({0.5f, 1}, {0, -72}, {200, 50}), "TAP ADD");
+        // Over the bottom of its lock, just above the add button it points to.
+        eng::GameObject& hand = pointer("Pro1Anim", c, ui::at({0.5f, 0}, {0, 124}, {200, 42}), "TAP ADD");
         index.add(hand);
         eng::GameObject& cover = blocker("AppleProductOverlay", c, ui::filling(0), "");
         cover.setActive(false);
         index.add(cover);
     } else {
-        eng::GameObject& lock = blocker("LockedPro" + std::to_string(i), c, ui::filling(0),
-                                        i < 8 ? "LOCKED" : "LOCKED\nLevel 10", kLock, 36);
+        eng::GameObject& lock = namedLock("LockedPro" + std::to_string(i), c, ui::filling(0), kCardSize.x,
+                                          std::string(p.name), i < 8 ? "LOCKED" : "LEVEL 10");
         lock.setActive(i >= 8);
         locks.push_back(lock);
     }
@@ -439,7 +468,11 @@ void buildRacksScreen(SceneIndex& index, eng::Transform& screen, GameManager& gm
             ui::label("Text", mark.transform(), ui::filling(4), "SOLD", 48);
             sold.setActive(false);
             index.add(sold);
-            index.add(blocker("Rack" + n + "level10", slot.transform(), ui::filling(0), "UNLOCKS AT\nLEVEL 10", kLock, 40));
+            eng::GameObject& lock = namedLock("Rack" + n + "level10", slot.transform(), ui::filling(0), slotSize.x,
+                                              kRackLooks[r].title, "UNLOCKS AT LEVEL 10", 34);
+            ui::label("Price", lock.transform(), ui::at({0.5f, 0.5f}, {0, 90}, {300, 50}),
+                      eng::text::numberText(data::kRacks[r].price) + " $", 34, Color::rgb(0xB0BEC5));
+            index.add(lock);
         }
     }
     racks.setActive(false);
@@ -458,8 +491,10 @@ void buildMainMenu(SceneIndex& index, eng::Transform& screen, GameManager& gm) {
         eng::GameObject& b = ui::button(name, menu.transform(), ui::at({0.5f, 0.5f}, {x, 0}, {500, 340}), caption, color, 64);
         ui::label("Hint", b.transform(), ui::at({0.5f, 1}, {0, -30}, {480, 50}), hint, 30);
         addPulse(b, {1, 1, 1}, {1.06f, 1.06f, 1}, 0.5f);
-        eng::GameObject& cover = blocker(dis, menu.transform(), ui::at({0.5f, 0.5f}, {x, 0}, {500, 340}), "NOT YET",
-                                         kBlocker, 40);
+        // Covers the button whole; it still says what is behind it.
+        eng::GameObject& cover = namedLock(dis, menu.transform(), ui::at({0.5f, 0.5f}, {x, 0}, {500, 340}), 500,
+                                           caption, "NOT YET", 56);
+        cover.getComponent<eng::Panel>()->color = kUnavailable;
         cover.setActive(false);
         index.add(cover);
         index.add(b);
@@ -647,17 +682,18 @@ void buildDelivery(SceneIndex& index) {
     camera.fieldOfView = 55;
     brain.setActive(false);
 
-    // The sequence: the truck comes along the road, turns into the bay and stands at the drop points
-    // from 4 s, then pulls out and leaves before 9.9 s; the camera follows it from the path.
+    // The sequence: the truck comes along the road, turns into the bay and stands from 4 s with its
+    // cargo box beside the drop points, where the crates come off; then it pulls out and leaves before
+    // 9.9 s. The camera follows it from the path.
     eng::GameObject& timeline = eng::createObject("Timeline", &world.transform());
     auto& seq = timeline.addComponent<eng::SequencePlayer>();
     seq.setDuration(10.0f);
     const float roadY = 0.06f, bayY = L::kFloorY;
     seq.addPositionTrack(vehicle, {{0.0f, {160, roadY, -203.5f}},
                                    {2.4f, {114, roadY, -203.5f}},
-                                   {3.3f, {104, bayY, -197.5f}},
-                                   {4.0f, {98.5f, bayY, -195.2f}},
-                                   {6.2f, {98.5f, bayY, -195.2f}},
+                                   {3.3f, {103, bayY, -196.5f}},
+                                   {4.0f, {94.6f, bayY, -193.2f}},
+                                   {6.2f, {94.6f, bayY, -193.2f}},
                                    {7.2f, {90, bayY, -197}},
                                    {8.1f, {82, roadY, -203.5f}},
                                    {9.8f, {40, roadY, -203.5f}}});
@@ -669,11 +705,13 @@ void buildDelivery(SceneIndex& index) {
                                    {7.2f, {0, -105, 0}},
                                    {8.1f, {0, -125, 0}},
                                    {9.0f, {0, -90, 0}}});
-    const Vec3 c0{112, 6.5f, -182}, c1{105, 4.5f, -181}, c2{99, 5.5f, -182};
+    // Close enough at the stop to see the crates come off beside the truck.
+    const Vec3 c0{112, 6.5f, -182}, c1{103.5f, 3.6f, -183.2f}, c2{99, 5.5f, -182};
+    const Vec3 bay{95.6f, 0.8f, -191.8f};
     seq.addPositionTrack(cam, {{0.0f, c0}, {4.0f, c1}, {6.2f, c1}, {9.9f, c2}});
     seq.addRotationTrack(cam, {{0.0f, lookEuler(c0, {135, 1, -203.5f})},
-                               {4.0f, lookEuler(c1, {97, 1, -193})},
-                               {6.2f, lookEuler(c1, {97, 1, -193})},
+                               {4.0f, lookEuler(c1, bay)},
+                               {6.2f, lookEuler(c1, bay)},
                                {9.9f, lookEuler(c2, {60, 1, -203.5f})}});
     seq.setEnabled(false);
 

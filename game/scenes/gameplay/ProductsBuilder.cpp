@@ -51,17 +51,18 @@ struct ItemLook {
     Vec3 size;
 };
 
+// Sizes are a little larger than life, so that a row of six reads from across the aisle.
 ItemLook itemLook(int product) {
     const Product& p = kProducts[product];
     switch (p.rack) {
-        case 0: return {eng::ShapeKind::Sphere, {0.1f, 0.1f, 0.1f}};
-        case 1: return {eng::ShapeKind::Box, {0.1f, 0.15f, 0.05f}};
+        case 0: return {eng::ShapeKind::Sphere, {0.13f, 0.13f, 0.13f}};
+        case 1: return {eng::ShapeKind::Box, {0.13f, 0.2f, 0.07f}};
         case 3:
-            if (p.name == "Cheese") return {eng::ShapeKind::Box, {0.11f, 0.06f, 0.09f}};
-            return {eng::ShapeKind::Cylinder, {0.08f, 0.17f, 0.08f}};
+            if (p.name == "Cheese") return {eng::ShapeKind::Box, {0.14f, 0.08f, 0.12f}};
+            return {eng::ShapeKind::Cylinder, {0.1f, 0.22f, 0.1f}};
         default:
-            if (p.name == "Oil" || p.name == "Sauce") return {eng::ShapeKind::Cylinder, {0.07f, 0.2f, 0.07f}};
-            return {eng::ShapeKind::Box, {0.1f, 0.16f, 0.07f}};
+            if (p.name == "Oil" || p.name == "Sauce") return {eng::ShapeKind::Cylinder, {0.09f, 0.25f, 0.09f}};
+            return {eng::ShapeKind::Box, {0.13f, 0.21f, 0.09f}};
     }
 }
 
@@ -149,7 +150,7 @@ SlotPlace slotPlace(int product) {
     return {data::toWorld(rack, local), rack.yawDegrees};
 }
 
-constexpr float kItemPitch = 0.13f;
+constexpr float kItemPitch = 0.18f;
 constexpr Vec3 kTagSize{0.34f, 0.12f, 0.02f};
 // The display object stands 0.2 m behind the board's front edge; the tag hangs just in front of it.
 constexpr float kTagZ = -0.2f - kTagSize.z / 2 - 0.005f;
@@ -289,7 +290,9 @@ void buildPricePanel(SceneIndex& index) {
 
     // A dimmed screen under the panel keeps the HUD's buttons from taking presses while it is open.
     eng::GameObject& root = panel("setPricePanel", hub->transform(), filling(0), theme::kOverlay, 0);
-    eng::GameObject& content = panel("Content", root.transform(), at({0.5f, 0.5f}, {0, 30}, {1040, 640}));
+    // Opaque, so that the shelf behind does not show through the numbers.
+    eng::GameObject& content =
+        panel("Content", root.transform(), at({0.5f, 0.5f}, {0, 30}, {1040, 640}), Color::rgb(0x1F2933));
     eng::Transform& c = content.transform();
 
     // 0: title.

@@ -36,7 +36,8 @@ using props::Solidity;
 
 constexpr Color kGateFrame = Color::rgb(0x455A64);
 constexpr Color kGateGlass = Color::rgb(0x90CAF9, 0.55f);
-constexpr Color kBagColor = Color::rgb(0x263238);
+constexpr Color kBagColor = Color::rgb(0x2B3A33);
+constexpr Color kBagTie = Color::rgb(0x3D5046);
 constexpr Color kPaper = Color::rgb(0xE8E1CF);
 constexpr Color kPaperInk = Color::rgb(0x5D5A52);
 constexpr Color kGlass = Color::rgb(0xB3E5FC, 0.35f);
@@ -67,13 +68,23 @@ void makePickable(eng::GameObject& o, const char* tag, Vec3 colliderSize, float 
     o.addComponent<eng::Outline>().setEnabled(false);
 }
 
-// A garbage sack at its thrown size (scale 0.4): a sphere with a knot on top.
+// A garbage sack at its thrown size (scale 0.4), lying on its side: the body, and towards local -z
+// the gathered top with its neck and two tied ears. Held, the pick turns local -z up, so the tied top
+// is what shows at the bottom of the view (the body itself sits below the view's edge there).
 eng::GameObject& garbageSack(std::string name, eng::Transform* parent, Vec3 position) {
-    eng::GameObject& bag = props::shape(std::move(name), parent, eng::ShapeKind::Sphere, position, {1.5f, 1.4f, 1.5f},
+    eng::GameObject& bag = props::shape(std::move(name), parent, eng::ShapeKind::Sphere, position, {1.5f, 1.3f, 1.5f},
                                         kBagColor);
     bag.transform().setLocalScale({0.4f, 0.4f, 0.4f});
-    props::shape("Knot", &bag.transform(), eng::ShapeKind::Cylinder, {0, 0.8f, 0}, {0.35f, 0.4f, 0.35f},
-                 Color::rgb(0x37474F));
+    eng::Transform& b = bag.transform();
+    props::shape("Top", &b, eng::ShapeKind::Sphere, {0, -0.1f, -0.6f}, {1.15f, 1.1f, 1.2f}, kBagColor);
+    eng::GameObject& neck = props::shape("Neck", &b, eng::ShapeKind::Cylinder, {0, -0.05f, -1.2f}, {0.32f, 0.45f, 0.32f},
+                                         kBagTie);
+    neck.transform().setLocalEulerAngles({90, 0, 0});
+    for (float side : {-1.0f, 1.0f}) {
+        eng::GameObject& ear = props::shape("Ear", &b, eng::ShapeKind::Box, {side * 0.18f, -0.05f, -1.47f},
+                                            {0.32f, 0.07f, 0.26f}, kBagTie);
+        ear.transform().setLocalEulerAngles({0, side * 35.0f, 0});
+    }
     makePickable(bag, "Garbage", {1.4f, 1.4f, 1.4f}, 1.0f);
     return bag;
 }
@@ -224,6 +235,8 @@ void buildGate(SceneIndex& index) {
 void buildGarbage(SceneIndex& index) {
     // The tutorial's bag, in the front part of the store; the tutorial shows it.
     eng::GameObject& bag = garbageSack("garbageBag", nullptr, {93.0f, L::kFloorY + 0.3f, -60.5f});
+    // Its tied top turned towards the gate, where the player first sees it from.
+    bag.transform().setLocalEulerAngles({0, -120, 0});
     bag.setActive(false);
     index.add(bag);
 
@@ -246,8 +259,12 @@ void buildGarbage(SceneIndex& index) {
 
     // Copied at a level-up where they stand; kept off so that they never act as bags themselves.
     eng::GameObject& templates = eng::createObject("GarbageTemplates");
-    index.add(garbageSack("Garbage1", &templates.transform(), {92.0f, L::kFloorY + 0.5f, -56.0f})).setActive(false);
-    index.add(garbageSack("Garbage2", &templates.transform(), {88.8f, L::kFloorY + 0.5f, -53.0f})).setActive(false);
+    eng::GameObject& bag1 = garbageSack("Garbage1", &templates.transform(), {92.0f, L::kFloorY + 0.5f, -56.0f});
+    bag1.transform().setLocalEulerAngles({0, -100, 0});
+    eng::GameObject& bag2 = garbageSack("Garbage2", &templates.transform(), {88.8f, L::kFloorY + 0.5f, -53.0f});
+    bag2.transform().setLocalEulerAngles({0, 150, 0});
+    index.add(bag1).setActive(false);
+    index.add(bag2).setActive(false);
 }
 
 void buildCounter(SceneIndex& index) {
@@ -290,6 +307,18 @@ void buildCounter(SceneIndex& index) {
     props::shape("TillScreen", &counter.transform(), eng::ShapeKind::Box, {0.75f, 0.95f, -0.05f}, {0.4f, 0.25f, 0.04f},
                  Color::rgb(0x4FC3F7));
     index.add(counter);
+
+    // A CHECKOUT board hanging over the counter, turned to be read from the gate.
+    eng::GameObject& checkout = props::shape("CheckoutSign", nullptr, eng::ShapeKind::Box,
+                                             L::kCounterCenter + Vec3{0, 3.0f, 0}, {2.2f, 0.5f, 0.06f},
+                                             Color::rgb(0xC62828));
+    checkout.transform().setLocalEulerAngles({0, -23, 0});
+    eng::GameObject& checkoutText = eng::createObject("Text", &checkout.transform());
+    checkoutText.transform().setLocalPosition({0, 0, -0.035f});
+    checkoutText.addComponent<eng::Text3D>("CHECKOUT", 0.3f).color = Color::rgb(0xFFFFFF);
+    for (float sx : {-0.9f, 0.9f})
+        props::shape("Rod", &checkout.transform(), eng::ShapeKind::Box, {sx, 0.4f, 0}, {0.03f, 0.3f, 0.03f},
+                     Color::rgb(0x90A4AE));
 
     // The cashier's stand behind the counter, at the height of the counter pose, with a step.
     const Vec3 p = L::kCounterPosition;
