@@ -18,6 +18,7 @@
 #include "game/store/GroceryCounter.h"
 #include "game/store/PlaceProduct.h"
 #include "game/store/SetPrice.h"
+#include "support/Records.h"
 
 using game::GlobalValues;
 using eng::Vec2;
@@ -25,6 +26,10 @@ using eng::Vec3;
 namespace L = game::layout;
 
 namespace {
+
+using testsupport::groceryRecord;
+using testsupport::priceRecord;
+using testsupport::rackRecord;
 
 // Floor points of the walk (x, z).
 constexpr Vec2 kOutsideGate{100.2f, -67.5f};
@@ -65,18 +70,6 @@ protected:
         for (int i = 0; i < game::PlaceProduct::kItemsPerSlot; ++i)
             if (holder.transform().child(i)->gameObject().activeSelf()) ++n;
         return n;
-    }
-    std::string groceryRecord(int product) {
-        GlobalValues::GroceryIndex = product;
-        return GlobalValues::GroceryValue;
-    }
-    std::string priceRecord(int product) {
-        GlobalValues::PriceIndex = product;
-        return GlobalValues::PriceValue;
-    }
-    std::string rackRecord(int rack) {
-        GlobalValues::RackIndex = rack;
-        return GlobalValues::RackValue;
     }
     // The price panel's plus, minus and OK buttons.
     static constexpr int kPlus = 6, kMinus = 7, kOk = 8;

@@ -31,6 +31,7 @@
 #include "game/store/SameValues.h"
 #include "game/store/SetPrice.h"
 #include "game/store/Tutorial.h"
+#include "support/Records.h"
 #include "support/EngineTest.h"
 #include "support/GamePlayTest.h"
 
@@ -39,6 +40,9 @@ using game::GroceryCounter;
 using game::PlaceProduct;
 
 namespace {
+
+using testsupport::groceryRecord;
+using testsupport::priceRecord;
 
 constexpr int kApple = 0, kMango = 1, kCake = 7;
 
@@ -166,14 +170,6 @@ public:
         int n = 0;
         for (int i = 0; i < 6; ++i) n += crate(product).transform().child(i)->gameObject().activeSelf();
         return n;
-    }
-    std::string groceryRecord(int product) {
-        GlobalValues::GroceryIndex = product;
-        return GlobalValues::GroceryValue;
-    }
-    std::string priceRecord(int product) {
-        GlobalValues::PriceIndex = product;
-        return GlobalValues::PriceValue;
     }
     game::Tutorial& hub() { return *game::Tutorial::instanceTut; }
 

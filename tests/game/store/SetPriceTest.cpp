@@ -22,12 +22,15 @@
 #include "game/store/PlaceProduct.h"
 #include "game/store/SetPrice.h"
 #include "game/store/Tutorial.h"
+#include "support/Records.h"
 #include "support/EngineTest.h"
 
 using game::GlobalValues;
 using game::SetPrice;
 
 namespace {
+
+using testsupport::priceRecord;
 
 constexpr int kApple = 0;  // a crate of 9: one item costs 1.50
 
@@ -107,10 +110,6 @@ protected:
         return shown;
     }
     std::string tag(int product) { return zone->shelfproducts[product].tagLabel()->text(); }
-    std::string priceRecord(int product) {
-        GlobalValues::PriceIndex = product;
-        return GlobalValues::PriceValue;
-    }
     size_t clicks() { return eng::audio().recording()->plays("ClickSource").size(); }
     game::Tutorial& hub() { return *game::Tutorial::instanceTut; }
 
