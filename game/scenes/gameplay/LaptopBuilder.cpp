@@ -326,7 +326,7 @@ eng::GameObject& catalogueCard(SceneIndex& index, eng::Transform& page, int i, i
         // The tutorial's product: every lock is on while it is to be added, so its lock leaves the add
         // button free; its own pointer and, once added, its cover.
         eng::GameObject& lock = namedLock("LockedPro0", c, ui::at({0.5f, 0}, {0, 0}, {kCardSize.x, 166}), kCardSize.x,
-                                          std::string(p.name), "LOCKED", 28);
+                                          std::string(p.name), "ADD 1 CRATE", 28);
         lock.setActive(false);
         locks.push_back(lock);
         // Over the bottom of its lock, just above the add button it points to.
