@@ -69,6 +69,10 @@ struct NavigationWorld::Impl {
     float crowdRadius = 0;
     bool bakedOnce = false;
     std::vector<uint64_t> bakedGeometry;  // ids of the geometry the last bake used, sorted
+    // The live set is compared with the baked one only after it changed: the check runs every frame.
+    uint64_t geometryVersion = 0;
+    uint64_t checkedVersion = ~uint64_t(0);
+    bool changedAtCheck = false;
     float bakeRadius = 0;  // the agent radius of the last bake; the crowd is sized for at least this
     dtQueryFilter filter;
 
@@ -321,6 +325,8 @@ bool NavigationWorld::bake() {
     m.mesh.reset();
     m.bakedOnce = true;
     m.bakedGeometry = m.liveGeometryIds();
+    m.checkedVersion = m.geometryVersion;
+    m.changedAtCheck = false;
     m.bakeRadius = settings.agentRadius;
 
     std::vector<NavBox> boxes;
@@ -339,8 +345,13 @@ bool NavigationWorld::bake() {
 }
 
 bool NavigationWorld::geometryChangedSinceBake() const {
-    if (!impl_->bakedOnce) return !impl_->geometry.empty();
-    return impl_->liveGeometryIds() != impl_->bakedGeometry;
+    Impl& m = *impl_;
+    if (!m.bakedOnce) return !m.geometry.empty();
+    if (m.checkedVersion != m.geometryVersion) {
+        m.checkedVersion = m.geometryVersion;
+        m.changedAtCheck = m.liveGeometryIds() != m.bakedGeometry;
+    }
+    return m.changedAtCheck;
 }
 
 bool NavigationWorld::hasMesh() const { return impl_->mesh != nullptr; }
@@ -405,11 +416,15 @@ void NavigationWorld::onLateUpdate(float dt) {
 }
 
 void NavigationWorld::addGeometry(NavGeometry& geometry) {
-    if (std::find(impl_->geometry.begin(), impl_->geometry.end(), &geometry) == impl_->geometry.end())
+    if (std::find(impl_->geometry.begin(), impl_->geometry.end(), &geometry) == impl_->geometry.end()) {
         impl_->geometry.push_back(&geometry);
+        ++impl_->geometryVersion;
+    }
 }
 
-void NavigationWorld::removeGeometry(NavGeometry& geometry) { std::erase(impl_->geometry, &geometry); }
+void NavigationWorld::removeGeometry(NavGeometry& geometry) {
+    if (std::erase(impl_->geometry, &geometry) > 0) ++impl_->geometryVersion;
+}
 
 void NavigationWorld::addAgent(NavAgent& agent) {
     auto& s = Impl::state(agent);
