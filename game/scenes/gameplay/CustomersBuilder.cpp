@@ -16,7 +16,6 @@
 #include "engine/anim/TweenVisualManager.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/nav/NavGeometry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,9 +33,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/scenes/data/Layout.h"
 #include "game/scenes/data/Products.h"
-#include "game/scenes/data/RackLayout.h"
 #include "game/scenes/gameplay/GamePlayScene.h"
-#include "game/store/GameManager.h"
 
 namespace game::gameplay {
 
@@ -362,16 +359,6 @@ eng::Ref<eng::GameObject> objectRef(SceneIndex& index, const char* key) {
     return eng::Ref<eng::GameObject>(index.has(key) ? index.find(key) : nullptr);
 }
 
-// The racks block the player through their colliders; customers plan their walks around them too.
-void addRackObstacles(SceneIndex& index) {
-    for (const data::RackPlacement& rack : data::kRackPlacements) {
-        eng::GameObject* o = index.has(rack.objectName) ? index.find(rack.objectName) : nullptr;
-        if (!o || o->getComponent<eng::NavGeometry>()) continue;
-        o->addComponent<eng::NavGeometry>(eng::NavGeometryKind::Obstacle, Vec3{rack.width, rack.height, rack.depth},
-                                          Vec3{0, rack.height / 2, 0});
-    }
-}
-
 }  // namespace
 
 void buildCustomers(SceneIndex& index) {
@@ -423,13 +410,6 @@ void wireCustomers(SceneIndex& index) {
     spawner.spawnPoint = pointRef(index, "CustomerSpawnPoint");
     spawner.test = &shared;
 
-    // The counter boxes belong to the laptop's shared references.
-    if (GameManager* gm = index.has("GameManager") ? index.component<GameManager>("GameManager") : nullptr) {
-        gm->CounterProductsBox.clear();
-        for (const char* key : {"CounterBox0", "CounterBox1"}) gm->CounterProductsBox.push_back(objectRef(index, key));
-    }
-
-    addRackObstacles(index);
 }
 
 }  // namespace game::gameplay

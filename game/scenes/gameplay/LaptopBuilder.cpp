@@ -16,6 +16,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenVisualManager.h"
 #include "engine/core/Engine.h"
+#include "engine/nav/NavGeometry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/text/NumberText.h"
@@ -186,6 +187,8 @@ eng::GameObject& rackModel(eng::Transform& world, int r, SceneIndex& index) {
     rack.transform().setLocalEulerAngles({0, p.yawDegrees, 0});
     // One collider for the whole rack: the player and the customers walk around it.
     rack.addComponent<eng::BoxCollider>(Vec3{p.width, p.height, p.depth}, Vec3{0, p.height / 2, 0});
+    rack.addComponent<eng::NavGeometry>(eng::NavGeometryKind::Obstacle, Vec3{p.width, p.height, p.depth},
+                                        Vec3{0, p.height / 2, 0});
     eng::Transform& t = rack.transform();
     const bool fridge = r == 3;
     const Color frame = fridge ? kFridgeBody : kRackFrame;
