@@ -22,6 +22,21 @@ public:
         return o ? o->getComponent<T>() : nullptr;
     }
 
+    // Handles for behaviours' fields. ref/componentRef log a missing object as an error;
+    // the optional forms are for objects a scene may leave out, and stay quiet.
+    eng::Ref<eng::GameObject> ref(std::string_view key) const { return eng::Ref<eng::GameObject>(find(key)); }
+    template <class T>
+    eng::Ref<T> componentRef(std::string_view key) const {
+        return eng::Ref<T>(component<T>(key));
+    }
+    eng::Ref<eng::GameObject> optionalRef(std::string_view key) const {
+        return has(key) ? ref(key) : eng::Ref<eng::GameObject>();
+    }
+    template <class T>
+    eng::Ref<T> optionalComponentRef(std::string_view key) const {
+        return has(key) ? componentRef<T>(key) : eng::Ref<T>();
+    }
+
 private:
     std::map<std::string, eng::Ref<eng::GameObject>, std::less<>> objects_;
 };

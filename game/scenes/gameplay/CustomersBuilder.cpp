@@ -345,18 +345,9 @@ void buildPaymentPanel(SceneIndex& index) {
 
 // ---- wiring helpers
 
-template <class T>
-eng::Ref<T> componentRef(SceneIndex& index, const char* key) {
-    return eng::Ref<T>(index.has(key) ? index.component<T>(key) : nullptr);
-}
-
 eng::Ref<eng::Transform> pointRef(SceneIndex& index, const char* key) {
     eng::GameObject* o = index.has(key) ? index.find(key) : nullptr;
     return eng::Ref<eng::Transform>(o ? &o->transform() : nullptr);
-}
-
-eng::Ref<eng::GameObject> objectRef(SceneIndex& index, const char* key) {
-    return eng::Ref<eng::GameObject>(index.has(key) ? index.find(key) : nullptr);
 }
 
 }  // namespace
@@ -371,27 +362,27 @@ void buildCustomers(SceneIndex& index) {
 
 void wireCustomers(SceneIndex& index) {
     AiCustomer& shared = *index.component<AiCustomer>("TemplateCustomer");
-    shared.BillPaymentPanel = objectRef(index, "BillPaymentPanel");
-    shared.CashReceived = componentRef<eng::Text3D>(index, "CashReceived");
-    shared.ChangeReturn = componentRef<eng::Text3D>(index, "ChangeReturn");
-    shared.Giving = componentRef<eng::Text3D>(index, "Giving");
-    shared.ScreenPrice1 = componentRef<eng::Text3D>(index, "ScreenPrice1");
-    shared.ScreenPrice2 = componentRef<eng::Text3D>(index, "ScreenPrice2");
-    shared.CalScreenPrice = componentRef<eng::Text3D>(index, "CalScreenPrice");
-    shared.OKbtn = componentRef<eng::Button>(index, "OKbtn");
-    shared.Rebtn = componentRef<eng::Button>(index, "Rebtn");
-    shared.N1 = componentRef<eng::Button>(index, "N1");
-    shared.N5 = componentRef<eng::Button>(index, "N5");
-    shared.N10 = componentRef<eng::Button>(index, "N10");
-    shared.N20 = componentRef<eng::Button>(index, "N20");
-    shared.N50 = componentRef<eng::Button>(index, "N50");
-    shared.C1 = componentRef<eng::Button>(index, "C1");
-    shared.C5 = componentRef<eng::Button>(index, "C5");
-    shared.C10 = componentRef<eng::Button>(index, "C10");
-    shared.C25 = componentRef<eng::Button>(index, "C25");
-    shared.C50 = componentRef<eng::Button>(index, "C50");
-    shared.lookAt = objectRef(index, "CustomerLookAt");
-    shared.CounterProducts = objectRef(index, "CounterProducts");
+    shared.BillPaymentPanel = index.optionalRef("BillPaymentPanel");
+    shared.CashReceived = index.optionalComponentRef<eng::Text3D>("CashReceived");
+    shared.ChangeReturn = index.optionalComponentRef<eng::Text3D>("ChangeReturn");
+    shared.Giving = index.optionalComponentRef<eng::Text3D>("Giving");
+    shared.ScreenPrice1 = index.optionalComponentRef<eng::Text3D>("ScreenPrice1");
+    shared.ScreenPrice2 = index.optionalComponentRef<eng::Text3D>("ScreenPrice2");
+    shared.CalScreenPrice = index.optionalComponentRef<eng::Text3D>("CalScreenPrice");
+    shared.OKbtn = index.optionalComponentRef<eng::Button>("OKbtn");
+    shared.Rebtn = index.optionalComponentRef<eng::Button>("Rebtn");
+    shared.N1 = index.optionalComponentRef<eng::Button>("N1");
+    shared.N5 = index.optionalComponentRef<eng::Button>("N5");
+    shared.N10 = index.optionalComponentRef<eng::Button>("N10");
+    shared.N20 = index.optionalComponentRef<eng::Button>("N20");
+    shared.N50 = index.optionalComponentRef<eng::Button>("N50");
+    shared.C1 = index.optionalComponentRef<eng::Button>("C1");
+    shared.C5 = index.optionalComponentRef<eng::Button>("C5");
+    shared.C10 = index.optionalComponentRef<eng::Button>("C10");
+    shared.C25 = index.optionalComponentRef<eng::Button>("C25");
+    shared.C50 = index.optionalComponentRef<eng::Button>("C50");
+    shared.lookAt = index.optionalRef("CustomerLookAt");
+    shared.CounterProducts = index.optionalRef("CounterProducts");
     shared.Target[0] = pointRef(index, "AreaAPoint");
     shared.Target[1] = pointRef(index, "CustomerExitPoint");
     shared.Target[2] = pointRef(index, "CustomerSpawnPoint");
@@ -399,13 +390,13 @@ void wireCustomers(SceneIndex& index) {
     shared.Target[4] = pointRef(index, "QueueSpot3");
     shared.Target[5] = pointRef(index, "AreaBPoint");
     shared.Target[6] = pointRef(index, "AreaCPoint");
-    shared.cam = componentRef<eng::Camera>(index, "counterCamera");
-    shared.DollarAnim = objectRef(index, "DollarAnim");
+    shared.cam = index.optionalComponentRef<eng::Camera>("counterCamera");
+    shared.DollarAnim = index.optionalRef("DollarAnim");
 
     AllCustomers& spawner = *index.component<AllCustomers>("AllCustomers");
     for (int look = 1; look <= 4; ++look) {
         const std::string name = "Customer" + std::to_string(look);
-        spawner.Customers.push_back(objectRef(index, name.c_str()));
+        spawner.Customers.push_back(index.optionalRef(name.c_str()));
     }
     spawner.spawnPoint = pointRef(index, "CustomerSpawnPoint");
     spawner.test = &shared;

@@ -251,13 +251,6 @@ void buildNotice(SceneIndex& index) {
     index.add(top);
 }
 
-template <class T>
-eng::Ref<T> componentRef(SceneIndex& index, const char* key) {
-    return eng::Ref<T>(index.component<T>(key));
-}
-
-eng::Ref<eng::GameObject> objectRef(SceneIndex& index, const char* key) { return eng::Ref<eng::GameObject>(index.find(key)); }
-
 }  // namespace
 
 void buildHud(SceneIndex& index) {
@@ -281,44 +274,44 @@ void buildHud(SceneIndex& index) {
 
 void wireHud(SceneIndex& index) {
     Tutorial& t = *index.component<Tutorial>("Tutorial");
-    t.Cash = componentRef<eng::Text>(index, "Cash");
-    t.task = objectRef(index, "task");
-    t.taskn = objectRef(index, "taskn");
-    t.Text1 = componentRef<eng::Text>(index, "Text1");
-    t.Textn = componentRef<eng::Text>(index, "Textn");
-    t.storePartical = objectRef(index, "storePartical");
-    t.storeArrow = objectRef(index, "storeArrow");
-    t.buyStore = objectRef(index, "buyStore");
-    t.garbagePickTut = objectRef(index, "garbagePickTut");
-    t.garbageThroughTut = objectRef(index, "garbageThroughTut");
-    t.garbageBagParent = objectRef(index, "garbageBagParent");
-    t.WindowCleanTut = objectRef(index, "WindowCleanTut");
-    t.RackOrderTut = objectRef(index, "RackOrderTut");
-    t.PickProductTut = objectRef(index, "PickProductTut");
-    t.PlaceProductTut = objectRef(index, "PlaceProductTut");
-    t.OpenStoreTut = objectRef(index, "OpenStoreTut");
-    t.CounterTut = objectRef(index, "CounterTut");
-    t.SetPriceTut = objectRef(index, "SetPriceTut");
-    t.WallCenter = objectRef(index, "WallCenter");
-    t.toast = objectRef(index, "toast");
-    t.Text2 = componentRef<eng::Text>(index, "Text2");
-    t.WelcomeGame = objectRef(index, "WelcomeGame");
-    t.LoadingAd = objectRef(index, "LoadingAd");
-    t.WatchAd = componentRef<eng::Button>(index, "WatchAd");
-    t.Skip = componentRef<eng::Button>(index, "Skip");
-    t.RewardPanel = objectRef(index, "RewardPanel");
-    t.SkipPanel = objectRef(index, "SkipPanel");
-    t.Crossbtn1 = componentRef<eng::Button>(index, "Crossbtn1");
-    t.Crossbtn2 = componentRef<eng::Button>(index, "Crossbtn2");
-    t.SkipPaneltext1 = componentRef<eng::Text>(index, "SkipPaneltext1");
-    t.SkipPaneltext2 = componentRef<eng::Text>(index, "SkipPaneltext2");
-    t.WatchAd50 = componentRef<eng::Button>(index, "WatchAd50");
-    t.WatchAdSkip = componentRef<eng::Button>(index, "WatchAdSkip");
-    t.BillPaymentScreen = objectRef(index, "BillPaymentScreen");
+    t.Cash = index.componentRef<eng::Text>("Cash");
+    t.task = index.ref("task");
+    t.taskn = index.ref("taskn");
+    t.Text1 = index.componentRef<eng::Text>("Text1");
+    t.Textn = index.componentRef<eng::Text>("Textn");
+    t.storePartical = index.ref("storePartical");
+    t.storeArrow = index.ref("storeArrow");
+    t.buyStore = index.ref("buyStore");
+    t.garbagePickTut = index.ref("garbagePickTut");
+    t.garbageThroughTut = index.ref("garbageThroughTut");
+    t.garbageBagParent = index.ref("garbageBagParent");
+    t.WindowCleanTut = index.ref("WindowCleanTut");
+    t.RackOrderTut = index.ref("RackOrderTut");
+    t.PickProductTut = index.ref("PickProductTut");
+    t.PlaceProductTut = index.ref("PlaceProductTut");
+    t.OpenStoreTut = index.ref("OpenStoreTut");
+    t.CounterTut = index.ref("CounterTut");
+    t.SetPriceTut = index.ref("SetPriceTut");
+    t.WallCenter = index.ref("WallCenter");
+    t.toast = index.ref("toast");
+    t.Text2 = index.componentRef<eng::Text>("Text2");
+    t.WelcomeGame = index.ref("WelcomeGame");
+    t.LoadingAd = index.ref("LoadingAd");
+    t.WatchAd = index.componentRef<eng::Button>("WatchAd");
+    t.Skip = index.componentRef<eng::Button>("Skip");
+    t.RewardPanel = index.ref("RewardPanel");
+    t.SkipPanel = index.ref("SkipPanel");
+    t.Crossbtn1 = index.componentRef<eng::Button>("Crossbtn1");
+    t.Crossbtn2 = index.componentRef<eng::Button>("Crossbtn2");
+    t.SkipPaneltext1 = index.componentRef<eng::Text>("SkipPaneltext1");
+    t.SkipPaneltext2 = index.componentRef<eng::Text>("SkipPaneltext2");
+    t.WatchAd50 = index.componentRef<eng::Button>("WatchAd50");
+    t.WatchAdSkip = index.componentRef<eng::Button>("WatchAdSkip");
+    t.BillPaymentScreen = index.ref("BillPaymentScreen");
 
     // The store floor's objects the hub switches.
-    if (index.has("garbageBag")) t.garbageBag = objectRef(index, "garbageBag");
-    if (index.has("newsWrap")) t.newsWrap = objectRef(index, "newsWrap");
+    if (index.has("garbageBag")) t.garbageBag = index.ref("garbageBag");
+    if (index.has("newsWrap")) t.newsWrap = index.ref("newsWrap");
 
     // The skip confirm is bound in the scene, with its click.
     eng::Button& confirm = buttonOf(*index.find("SkipConfirm"));
@@ -356,8 +349,8 @@ void wireHud(SceneIndex& index) {
 
     // The level HUD's garbage templates come from the store floor.
     if (LevelSystem* levels = index.component<LevelSystem>("LevelSystem")) {
-        if (index.has("Garbage1")) levels->Garbage1 = objectRef(index, "Garbage1");
-        if (index.has("Garbage2")) levels->Garbage2 = objectRef(index, "Garbage2");
+        if (index.has("Garbage1")) levels->Garbage1 = index.ref("Garbage1");
+        if (index.has("Garbage2")) levels->Garbage2 = index.ref("Garbage2");
     }
 }
 

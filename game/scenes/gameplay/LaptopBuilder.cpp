@@ -604,10 +604,6 @@ void buildDrawerStubs(eng::Transform& world, SceneIndex& index) {
     index.add(ok);
 }
 
-eng::Ref<eng::GameObject> objectRef(SceneIndex& index, const char* key) {
-    return eng::Ref<eng::GameObject>(index.find(key));
-}
-
 // ---- the delivery cut-scene
 
 // Yaw and pitch (degrees) of a look from `from` toward `to`, yaw in [0, 360) so that looks toward the
@@ -735,45 +731,42 @@ void buildDelivery(SceneIndex& index) {
 void wireLaptop(SceneIndex& index) {
     GameManager* gm = index.component<GameManager>("GameManager");
     if (!gm) return;
-    auto optional = [&](const char* key) {
-        return index.has(key) ? objectRef(index, key) : eng::Ref<eng::GameObject>();
-    };
-    gm->Manager = objectRef(index, "Manager");
-    gm->FruitsRack = objectRef(index, "FruitsRack");
-    gm->DairyRack = objectRef(index, "DairyRack");
-    gm->LargeRack = objectRef(index, "LargeRack");
-    gm->FreezerRack = objectRef(index, "FreezerRack");
-    gm->FridgeDoor = objectRef(index, "FridgeDoor");
-    gm->RackBoard = objectRef(index, "RackBoard");
-    gm->BBRacks = objectRef(index, "BBRacks");
-    gm->BBFridge = objectRef(index, "BBFridge");
-    gm->Rack1Anim = objectRef(index, "Rack1Anim");
-    gm->Rack2Anim = objectRef(index, "Rack2Anim");
-    gm->Pro1Anim = objectRef(index, "Pro1Anim");
-    gm->HLGrocery = objectRef(index, "HLGrocery");
-    gm->HLRacks = objectRef(index, "HLRacks");
-    gm->DisGrocery = objectRef(index, "DisGrocery");
-    gm->DisRacks = objectRef(index, "DisRacks");
-    gm->AppleProductOverlay = objectRef(index, "AppleProductOverlay");
-    gm->Rack2Overlay = objectRef(index, "Rack2Overlay");
-    gm->Sold1 = objectRef(index, "Sold1");
-    gm->Sold2 = objectRef(index, "Sold2");
-    gm->Rack3Panel = objectRef(index, "Rack3Panel");
-    gm->Rack4Panel = objectRef(index, "Rack4Panel");
-    gm->Rack3level10 = objectRef(index, "Rack3level10");
-    gm->Rack4level10 = objectRef(index, "Rack4level10");
-    gm->Rack3Sold = objectRef(index, "Rack3Sold");
-    gm->Rack4Sold = objectRef(index, "Rack4Sold");
-    gm->BrainCamera = objectRef(index, "BrainCamera");
-    gm->gameMg = objectRef(index, "gameMg");
-    gm->myOkBtn = objectRef(index, "myOkBtn");
+    gm->Manager = index.ref("Manager");
+    gm->FruitsRack = index.ref("FruitsRack");
+    gm->DairyRack = index.ref("DairyRack");
+    gm->LargeRack = index.ref("LargeRack");
+    gm->FreezerRack = index.ref("FreezerRack");
+    gm->FridgeDoor = index.ref("FridgeDoor");
+    gm->RackBoard = index.ref("RackBoard");
+    gm->BBRacks = index.ref("BBRacks");
+    gm->BBFridge = index.ref("BBFridge");
+    gm->Rack1Anim = index.ref("Rack1Anim");
+    gm->Rack2Anim = index.ref("Rack2Anim");
+    gm->Pro1Anim = index.ref("Pro1Anim");
+    gm->HLGrocery = index.ref("HLGrocery");
+    gm->HLRacks = index.ref("HLRacks");
+    gm->DisGrocery = index.ref("DisGrocery");
+    gm->DisRacks = index.ref("DisRacks");
+    gm->AppleProductOverlay = index.ref("AppleProductOverlay");
+    gm->Rack2Overlay = index.ref("Rack2Overlay");
+    gm->Sold1 = index.ref("Sold1");
+    gm->Sold2 = index.ref("Sold2");
+    gm->Rack3Panel = index.ref("Rack3Panel");
+    gm->Rack4Panel = index.ref("Rack4Panel");
+    gm->Rack3level10 = index.ref("Rack3level10");
+    gm->Rack4level10 = index.ref("Rack4level10");
+    gm->Rack3Sold = index.ref("Rack3Sold");
+    gm->Rack4Sold = index.ref("Rack4Sold");
+    gm->BrainCamera = index.ref("BrainCamera");
+    gm->gameMg = index.ref("gameMg");
+    gm->myOkBtn = index.ref("myOkBtn");
     gm->cAmount = eng::Ref<eng::Text3D>(index.component<eng::Text3D>("cAmount"));
 
     // The store's stock table is area A's zone: customers shop there below level 10.
     if (index.has("ShelEnter")) gm->plces = eng::Ref<PlaceProduct>(index.component<PlaceProduct>("ShelEnter"));
     if (index.has("ShelEnter1")) gm->plces2 = eng::Ref<PlaceProduct>(index.component<PlaceProduct>("ShelEnter1"));
     if (index.has("ShelEnter2")) gm->plces3 = eng::Ref<PlaceProduct>(index.component<PlaceProduct>("ShelEnter2"));
-    gm->Grocery = optional("Grocery");
+    gm->Grocery = index.optionalRef("Grocery");
     // The counter boxes are the children of "CounterProductsBox", where the checkout builds them.
     if (eng::GameObject* boxes = index.has("CounterProductsBox") ? index.find("CounterProductsBox") : nullptr) {
         for (eng::Transform* box : boxes->transform().children())
@@ -781,8 +774,8 @@ void wireLaptop(SceneIndex& index) {
     }
 
     if (CutScene1* cut = index.component<CutScene1>("CutScene1")) {
-        cut->playerCanvas = optional("PlayerCanvas");
-        cut->MainCamera = optional("MainCamera");
+        cut->playerCanvas = index.optionalRef("PlayerCanvas");
+        cut->MainCamera = index.optionalRef("MainCamera");
     }
 }
 

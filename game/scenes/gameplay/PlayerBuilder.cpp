@@ -28,15 +28,6 @@ constexpr float kEyeHeight = 0.6f;
 constexpr float kCapsuleRadius = 0.35f;
 constexpr float kCapsuleHeight = 1.8f;
 
-template <class T>
-eng::Ref<T> componentRef(SceneIndex& index, const char* key) {
-    return eng::Ref<T>(index.component<T>(key));
-}
-
-eng::Ref<eng::GameObject> objectRef(SceneIndex& index, const char* key) {
-    return eng::Ref<eng::GameObject>(index.find(key));
-}
-
 // An action button: hidden until the player's targeting offers it.
 eng::GameObject& actionButton(SceneIndex& index, eng::Transform& canvas, const char* name, const char* caption,
                               eng::Vec2 offsetFromBottomRight, Color color) {
@@ -113,8 +104,8 @@ void wirePlayer(SceneIndex& index) {
     if (!equip) return;
     equip->PlayerTransform = &index.find("PlayerTransform")->transform();
     equip->CameraTransform = &index.find("HoldPoint")->transform();
-    equip->Camera = componentRef<eng::Camera>(index, "MainCamera");
-    equip->SetPosPlayer = objectRef(index, "Player");
+    equip->Camera = index.componentRef<eng::Camera>("MainCamera");
+    equip->SetPosPlayer = index.ref("Player");
 
     equip->layered = layers::mask(layers::Pickable);
     equip->Newspaper = layers::mask(layers::WindowPaper);
@@ -123,21 +114,21 @@ void wirePlayer(SceneIndex& index) {
     equip->Setproprice = layers::mask(layers::PriceSpot);
     equip->Counterstand = layers::mask(layers::Counter);
 
-    if (index.has("CloseStore")) equip->CloseStore = objectRef(index, "CloseStore");
-    if (index.has("OpenStore")) equip->OpenStore = objectRef(index, "OpenStore");
+    if (index.has("CloseStore")) equip->CloseStore = index.ref("CloseStore");
+    if (index.has("OpenStore")) equip->OpenStore = index.ref("OpenStore");
 
-    equip->Pickbtn = componentRef<eng::Button>(index, "Pickbtn");
-    equip->Placebtn = componentRef<eng::Button>(index, "Placebtn");
-    equip->Cleanbtn = componentRef<eng::Button>(index, "Cleanbtn");
-    equip->Throwbtn = componentRef<eng::Button>(index, "Throwbtn");
-    equip->Leavebtn = componentRef<eng::Button>(index, "Leavebtn");
-    equip->Laptopbtn = componentRef<eng::Button>(index, "Laptopbtn");
-    equip->Counterbtn = componentRef<eng::Button>(index, "Counterbtn");
-    equip->Openbtn = componentRef<eng::Button>(index, "Openbtn");
-    equip->Closebtn = componentRef<eng::Button>(index, "Closebtn");
-    equip->Setpricebtn = componentRef<eng::Button>(index, "Setpricebtn");
-    equip->Stock = objectRef(index, "Stock");
-    equip->StockText = componentRef<eng::Text>(index, "StockText");
+    equip->Pickbtn = index.componentRef<eng::Button>("Pickbtn");
+    equip->Placebtn = index.componentRef<eng::Button>("Placebtn");
+    equip->Cleanbtn = index.componentRef<eng::Button>("Cleanbtn");
+    equip->Throwbtn = index.componentRef<eng::Button>("Throwbtn");
+    equip->Leavebtn = index.componentRef<eng::Button>("Leavebtn");
+    equip->Laptopbtn = index.componentRef<eng::Button>("Laptopbtn");
+    equip->Counterbtn = index.componentRef<eng::Button>("Counterbtn");
+    equip->Openbtn = index.componentRef<eng::Button>("Openbtn");
+    equip->Closebtn = index.componentRef<eng::Button>("Closebtn");
+    equip->Setpricebtn = index.componentRef<eng::Button>("Setpricebtn");
+    equip->Stock = index.ref("Stock");
+    equip->StockText = index.componentRef<eng::Text>("StockText");
 
     // Bound in the scene: their handlers play their own sounds.
     if (equip->Pickbtn) equip->Pickbtn->onClick.addPersistentListener(equip, &Equip::EquipObject);
