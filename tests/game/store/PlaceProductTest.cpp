@@ -31,6 +31,7 @@
 #include "game/store/SameValues.h"
 #include "game/store/SetPrice.h"
 #include "game/store/Tutorial.h"
+#include "game/store/LaptopStandIn.h"
 #include "support/Records.h"
 #include "support/EngineTest.h"
 #include "support/GamePlayTest.h"
@@ -86,13 +87,7 @@ public:
         hub.garbageThroughTut = &hidden("garbageThroughTut");
         hub.SetPriceTut = &hidden("SetPriceTut");
 
-        eng::GameObject& managerObject = eng::createObject("Manager");
-        managerObject.setActive(false);
-        auto& manager = managerObject.addComponent<game::GameManager>();
-        game::GameManager::instance = &manager;
-        manager.inventory.resize(game::data::kProductCount);
-        for (int i = 0; i < game::data::kProductCount; ++i)
-            manager.inventory[i].unitPrice = game::data::kProducts[i].unitPrice;
+        game::GameManager& manager = storetest::laptopStandIn();
         manager.Grocery = grocery;
         manager.plces = zones[0];
 

@@ -22,6 +22,7 @@
 #include "game/store/PlaceProduct.h"
 #include "game/store/SetPrice.h"
 #include "game/store/Tutorial.h"
+#include "game/store/LaptopStandIn.h"
 #include "support/Records.h"
 #include "support/EngineTest.h"
 
@@ -62,13 +63,7 @@ protected:
         hub.OpenStoreTut = &hidden("OpenStoreTut");
         hub.SetPriceTut = &eng::createObject("SetPriceTut");
 
-        eng::GameObject& managerObject = eng::createObject("Manager");
-        managerObject.setActive(false);
-        auto& manager = managerObject.addComponent<game::GameManager>();
-        game::GameManager::instance = &manager;
-        manager.inventory.resize(game::data::kProductCount);
-        for (int i = 0; i < game::data::kProductCount; ++i)
-            manager.inventory[i].unitPrice = game::data::kProducts[i].unitPrice;
+        game::GameManager& manager = storetest::laptopStandIn();
         manager.plces = zone;
 
         eng::GameObject& player = eng::createObject("Player");
