@@ -1,24 +1,28 @@
 #include "game/store/GlobalValues.h"
 
+#include <type_traits>
+
 #include "engine/prefs/Preferences.h"
 #include "engine/text/NumberText.h"
 
 namespace game {
 
-float PrefFloat::get() const { return eng::prefs().getFloat(key_, default_); }
-
-PrefFloat& PrefFloat::operator=(float value) {
-    eng::prefs().setFloat(key_, value);
-    return *this;
+template <class T>
+T Pref<T>::get() const {
+    if constexpr (std::is_same_v<T, float>) return eng::prefs().getFloat(key_, default_);
+    else return eng::prefs().getInt(key_, default_);
 }
 
-int PrefInt::get() const { return eng::prefs().getInt(key_, default_); }
-
-PrefInt& PrefInt::operator=(int value) {
-    eng::prefs().setInt(key_, value);
+template <class T>
+Pref<T>& Pref<T>::operator=(T value) {
+    if constexpr (std::is_same_v<T, float>) eng::prefs().setFloat(key_, value);
+    else eng::prefs().setInt(key_, value);
     if (saves_) eng::prefs().save();
     return *this;
 }
+
+template class Pref<float>;
+template class Pref<int>;
 
 std::string PrefRecord::key() const { return prefix_ + eng::text::intText(*index_); }
 

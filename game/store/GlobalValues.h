@@ -11,41 +11,27 @@
 
 namespace game {
 
-// A persisted float property.
-class PrefFloat {
+// A persisted number property (float or int); `saves` makes the setter save the store.
+template <class T>
+class Pref {
 public:
-    constexpr PrefFloat(const char* key, float fallback) : key_(key), default_(fallback) {}
-    operator float() const { return get(); }
-    float get() const;
-    PrefFloat& operator=(float value);
-    PrefFloat& operator+=(float value) { return *this = get() + value; }
-    PrefFloat& operator-=(float value) { return *this = get() - value; }
-    PrefFloat& operator=(const PrefFloat& other) { return *this = other.get(); }
+    constexpr Pref(const char* key, T fallback, bool saves = false) : key_(key), default_(fallback), saves_(saves) {}
+    operator T() const { return get(); }
+    T get() const;
+    Pref& operator=(T value);
+    Pref& operator+=(T value) { return *this = get() + value; }
+    Pref& operator-=(T value) { return *this = get() - value; }
+    Pref& operator=(const Pref& other) { return *this = other.get(); }
     const char* key() const { return key_; }
 
 private:
     const char* key_;
-    float default_;
-};
-
-// A persisted int property; `saves` makes the setter save the store.
-class PrefInt {
-public:
-    constexpr PrefInt(const char* key, int fallback, bool saves = false)
-        : key_(key), default_(fallback), saves_(saves) {}
-    operator int() const { return get(); }
-    int get() const;
-    PrefInt& operator=(int value);
-    PrefInt& operator+=(int value) { return *this = get() + value; }
-    PrefInt& operator-=(int value) { return *this = get() - value; }
-    PrefInt& operator=(const PrefInt& other) { return *this = other.get(); }
-    const char* key() const { return key_; }
-
-private:
-    const char* key_;
-    int default_;
+    T default_;
     bool saves_;
 };
+
+using PrefFloat = Pref<float>;
+using PrefInt = Pref<int>;
 
 // A persisted text record whose key is a prefix followed by the current value of an index field.
 class PrefRecord {
