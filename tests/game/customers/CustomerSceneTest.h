@@ -27,6 +27,7 @@
 #include "game/store/GlobalValues.h"
 #include "game/store/PlaceProduct.h"
 #include "game/store/Tutorial.h"
+#include "support/Records.h"
 #include "support/GamePlayTest.h"
 
 namespace customertest {
@@ -65,10 +66,7 @@ protected:
         openStore();
         if (atCounter) takeCounter();
     }
-    std::string record(int slot) {
-        GlobalValues::GroceryIndex = slot;
-        return GlobalValues::GroceryValue;
-    }
+    std::string record(int slot) { return testsupport::groceryRecord(slot); }
 
     // ---- the scene
 

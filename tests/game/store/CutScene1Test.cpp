@@ -21,6 +21,7 @@
 #include "game/store/LevelSystem.h"
 #include "game/store/PlaceProduct.h"
 #include "game/store/Tutorial.h"
+#include "support/Records.h"
 #include "support/GamePlayTest.h"
 
 using game::CutScene1;
@@ -36,10 +37,7 @@ protected:
     CutScene1& cut() { return *CutScene1::instance; }
     eng::GameObject& crate(int i) { return gm().Grocery->transform().child(i)->gameObject(); }
     GroceryCounter& counts(int i) { return *crate(i).getComponent<GroceryCounter>(); }
-    std::string record(int i) {
-        GlobalValues::GroceryIndex = i;
-        return GlobalValues::GroceryValue;
-    }
+    std::string record(int i) { return testsupport::groceryRecord(i); }
     void setRecord(int i, const char* value) {
         GlobalValues::GroceryIndex = i;
         GlobalValues::GroceryValue = value;
