@@ -57,12 +57,9 @@ void AiCustomer::onTriggerEnter(eng::Collider& other) {
         invoke("ProOnCounter", 3);
     }
     if (volume.compareTag("Storeout")) {
-        // Only a counted shopper comes off the count, and only once.
-        if (isCusBuy && counted_) {
-            counted_ = false;
-            GlobalValues::CustomerCount -= 1;
-            eng::log::info("CustomerCount is " + eng::text::intText(GlobalValues::CustomerCount));
-        }
+        // A shopper that has paid or found nothing is out of the store from here, though it still
+        // walks the road to the exit point.
+        if (isCusBuy || noStock) uncount();
         NotReturn = true;
     }
     if (volume.compareTag("Storein")) {
@@ -98,6 +95,14 @@ void AiCustomer::startOnHub(eng::Routine routine) {
     eng::Behaviour* owner = Tutorial::instanceTut.get();
     if (!owner || !owner->gameObject().activeInHierarchy()) owner = this;
     owner->startRoutine(std::move(routine));
+}
+
+void AiCustomer::uncount() {
+    // Only a counted shopper comes off the count, and only once.
+    if (!counted_) return;
+    counted_ = false;
+    GlobalValues::CustomerCount -= 1;
+    eng::log::info("CustomerCount is " + eng::text::intText(GlobalValues::CustomerCount));
 }
 
 void AiCustomer::setWalking(bool walking) {

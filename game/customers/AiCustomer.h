@@ -6,7 +6,9 @@
 // A customer has no state variable; its flags make the phases, in order:
 //   outside       not NotBack             walks to its area point; turns back when the store closes
 //   shopping      NotBack, not SCin       walks to its area point; turns back when it is crowded
-//   at the shelf  SCin                    counted in GlobalValues::CustomerCount
+//   at the shelf  SCin                    counted in GlobalValues::CustomerCount until its first
+//                                         "Storeout" entry once it has paid or found nothing, else
+//                                         until it is destroyed
 //   queuing       targetCheck             walks spot by spot; the check points move Target[4] on
 //   at counter    firstcounter            takes the player's taps and payment while the player is there
 //   leaving       okbtncheck / noStock / turned back: walks to Target[1] and is destroyed near it
@@ -148,6 +150,8 @@ private:
     void faceCounter();
     void chooseArea();
     void queueStep();
+    // Takes a counted shopper off GlobalValues::CustomerCount; does nothing for one not counted.
+    void uncount();
     void setWalking(bool walking);
     void setDestination(const eng::Ref<eng::Transform>& point);
     float distanceTo(const eng::Ref<eng::Transform>& point) const;

@@ -83,13 +83,9 @@ void AiCustomer::leave(float threshold) {
     if (distanceTo(Target[kTargetExit]) < threshold) {
         setWalking(false);
         if (isPendingDestroy()) return;
-        // A shopper still counted (one that leaves unserved or turned back after being counted) comes
-        // off the count as it goes.
-        if (counted_) {
-            counted_ = false;
-            GlobalValues::CustomerCount -= 1;
-            eng::log::info("CustomerCount is " + intText(GlobalValues::CustomerCount));
-        }
+        // A shopper still counted (one that turned back after being counted) comes off the count as
+        // it goes.
+        uncount();
         eng::destroy(gameObject());
     } else {
         setWalking(true);

@@ -276,6 +276,49 @@ TEST_F(AiCustomerTest, AnUncountedPayerLeavesTheCountAlone) {
     EXPECT_EQ(GlobalValues::CustomerCount, 1);
 }
 
+// A counted shopper comes off the count exactly once: at its first "Storeout" entry once it has paid
+// or found nothing, else when it is destroyed at the exit point.
+struct UncountCase {
+    const char* name;
+    bool paid;
+    bool gaveUp;
+    int countAfterDoor;  // with one other shopper counted
+    friend void PrintTo(const UncountCase& k, std::ostream* os) { *os << k.name; }
+};
+
+class UncountTest : public AiCustomerTest, public ::testing::WithParamInterface<UncountCase> {};
+
+TEST_P(UncountTest, OnceAtTheDoorOrWhenDestroyed) {
+    const UncountCase& k = GetParam();
+    storeWithApples(20);
+    AiCustomer& c = shopper(1);
+    frames(2);
+    ASSERT_TRUE(c.countedInStore());
+    GlobalValues::CustomerCount += 1;  // someone else, still inside
+    ASSERT_EQ(GlobalValues::CustomerCount, 2);
+    c.isCusBuy = c.okbtncheck = k.paid;
+    c.noStock = k.gaveUp;
+    closeStore();  // the one that neither paid nor gave up turns back, still counted
+    for (int entry = 0; entry < 2; ++entry) {
+        teleport(c, at("Storeout"));
+        frames(3);
+        EXPECT_TRUE(c.NotReturn);
+        EXPECT_EQ(GlobalValues::CustomerCount, k.countAfterDoor) << "entry " << entry;
+        teleport(c, {95.0f, 1.4f, -62.5f});  // back inside, clear of the volume
+        frames(3);
+    }
+    const eng::Ref<AiCustomer> gone(&c);
+    teleport(c, at("CustomerExitPoint"));
+    frames(3);
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(GlobalValues::CustomerCount, 1) << "only the other shopper is left counted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UncountTest,
+                         ::testing::Values(UncountCase{"Paid", true, false, 1}, UncountCase{"FoundNothing", false, true, 1},
+                                           UncountCase{"NeitherStaysCountedUntilDestroyed", false, false, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the fridge
 
 TEST_F(AiCustomerTest, AFridgeCustomerOpensTheDoorAndTurnsToItsYaw) {
