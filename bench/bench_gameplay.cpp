@@ -11,9 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
-#include "game/scenes/Scenes.h"
+#include "game/common/GlobalValues.h"
 #include "game/scenes/data/Products.h"
-#include "game/store/GlobalValues.h"
+#include "game/scenes/Scenes.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/text/NumberText.h"
+#include "game/common/ExecutionOrderSetup.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/SoundManager.h"
 #include "game/customers/CheckPoint.h"
-#include "game/scenes/ExecutionOrderSetup.h"
 #include "game/store/FridgeDoor.h"
 #include "game/store/GameManager.h"
-#include "game/store/GlobalValues.h"
 #include "game/store/PlaceProduct.h"
 #include "game/store/SameValues.h"
-#include "game/store/SoundManager.h"
 #include "game/store/Tutorial.h"
 
 namespace game {

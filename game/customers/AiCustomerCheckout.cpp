@@ -15,13 +15,13 @@
 #include "engine/packages/Packages.h"
 #include "engine/physics/Physics.h"
 #include "engine/text/NumberText.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/SoundManager.h"
 #include "game/customers/AiCustomer.h"
 #include "game/customers/CheckPoint.h"
 #include "game/store/Equip.h"
 #include "game/store/GameManager.h"
-#include "game/store/GlobalValues.h"
 #include "game/store/PlaceProduct.h"
-#include "game/store/SoundManager.h"
 #include "game/store/Tutorial.h"
 
 namespace game {

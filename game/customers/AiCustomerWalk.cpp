@@ -8,11 +8,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/text/NumberText.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/Layout.h"
 #include "game/customers/AiCustomer.h"
 #include "game/customers/CheckPoint.h"
-#include "game/scenes/data/Layout.h"
 #include "game/store/Equip.h"
-#include "game/store/GlobalValues.h"
 #include "game/store/PlaceProduct.h"
 
 namespace game {

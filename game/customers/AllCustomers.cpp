@@ -5,8 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavigationWorld.h"
+#include "game/common/ExecutionOrderSetup.h"
 #include "game/customers/AiCustomer.h"
-#include "game/scenes/ExecutionOrderSetup.h"
 #include "game/store/Equip.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/text/NumberText.h"
 #include "engine/ui/EventSystem.h"
-#include "game/store/GlobalValues.h"
-#include "game/store/SoundManager.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/SoundManager.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/text/NumberText.h"
+#include "game/common/GlobalValues.h"
 #include "game/frontend/FrontEndLinks.h"
-#include "game/store/GlobalValues.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/text/NumberText.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/SoundManager.h"
 #include "game/frontend/FrontEndLinks.h"
-#include "game/store/GlobalValues.h"
-#include "game/store/SoundManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/scenes/Scenes.h"
 
 #include "engine/core/Scene.h"
-#include "game/scenes/Layers.h"
+#include "game/common/Layers.h"
 #include "game/scenes/drawer/CashDrawerScene.h"
 #include "game/scenes/frontend/FrontEndScenes.h"
 #include "game/scenes/gameplay/GamePlayScene.h"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/packages/Packages.h"
-#include "game/store/GlobalValues.h"
+#include "game/common/GlobalValues.h"
 
 namespace game {
 

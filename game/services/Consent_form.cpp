@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/packages/Packages.h"
+#include "game/common/GlobalValues.h"
 #include "game/services/ServiceSettings.h"
 #include "game/services/StartupWait.h"
-#include "game/store/GlobalValues.h"
 
 namespace game {
 

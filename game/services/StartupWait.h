@@ -1,7 +1,7 @@
 #pragma once
 // Ends the loading screen's wait: clears both start-up flags. Called where the start-up chain comes
 // to an end from which nothing else would clear them (an error, a switch that stays off).
-#include "game/store/GlobalValues.h"
+#include "game/common/GlobalValues.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/packages/Packages.h"
+#include "game/common/GlobalValues.h"
 #include "game/services/StartupWait.h"
-#include "game/store/GlobalValues.h"
 
 namespace game {
 

@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/scenes/ExecutionOrderSetup.h"
+#include "game/common/ExecutionOrderSetup.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/SoundManager.h"
 #include "game/store/EquipParts.h"
 #include "game/store/FridgeDoor.h"
-#include "game/store/GlobalValues.h"
-#include "game/store/SoundManager.h"
 #include "game/store/Tutorial.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 // Equip: the Laptop and Set Price buttons, the store sign and the checkout-counter station.
 #include "engine/anim/SequencePlayer.h"
-#include "game/scenes/data/Layout.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/Layout.h"
+#include "game/common/SoundManager.h"
 #include "game/store/Equip.h"
 #include "game/store/EquipParts.h"
-#include "game/store/GlobalValues.h"
 #include "game/store/LevelSystem.h"
 #include "game/store/SetPrice.h"
-#include "game/store/SoundManager.h"
 #include "game/store/TLCounter.h"
 #include "game/store/Tutorial.h"
 

@@ -4,12 +4,12 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/text/NumberText.h"
-#include "game/scenes/data/Layout.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/Layout.h"
+#include "game/common/SoundManager.h"
 #include "game/store/Equip.h"
 #include "game/store/EquipParts.h"
-#include "game/store/GlobalValues.h"
 #include "game/store/GroceryCounter.h"
-#include "game/store/SoundManager.h"
 #include "game/store/Tutorial.h"
 
 namespace game {

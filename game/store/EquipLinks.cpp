@@ -1,6 +1,6 @@
-#include "game/frontend/Pausebtn.h"
 #include "game/store/EquipParts.h"
 #include "game/store/GameManager.h"
+#include "game/store/Pausebtn.h"
 
 namespace game::equipparts {
 

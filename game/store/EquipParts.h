@@ -3,7 +3,7 @@
 // switches. Not for other classes.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/store/Switches.h"
+#include "game/common/Switches.h"
 
 namespace game::equipparts {
 

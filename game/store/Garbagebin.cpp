@@ -10,11 +10,11 @@
 #include "engine/core/Time.h"
 #include "engine/packages/Packages.h"
 #include "engine/physics/Collider.h"
-#include "game/scenes/ExecutionOrderSetup.h"
-#include "game/scenes/Layers.h"
-#include "game/scenes/data/Layout.h"
-#include "game/store/GlobalValues.h"
-#include "game/store/Switches.h"
+#include "game/common/ExecutionOrderSetup.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/Layers.h"
+#include "game/common/Layout.h"
+#include "game/common/Switches.h"
 #include "game/store/Tutorial.h"
 
 namespace game {

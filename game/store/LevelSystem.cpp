@@ -5,8 +5,8 @@
 #include "engine/core/Invoke.h"
 #include "engine/core/Random.h"
 #include "engine/text/NumberText.h"
-#include "game/scenes/ExecutionOrderSetup.h"
-#include "game/store/GlobalValues.h"
+#include "game/common/ExecutionOrderSetup.h"
+#include "game/common/GlobalValues.h"
 
 namespace game {
 

@@ -13,14 +13,14 @@
 #include "engine/text/NumberText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
-#include "game/scenes/ExecutionOrderSetup.h"
+#include "game/common/ExecutionOrderSetup.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/SoundManager.h"
+#include "game/common/Switches.h"
 #include "game/store/Equip.h"
 #include "game/store/GameManager.h"
-#include "game/store/GlobalValues.h"
 #include "game/store/GroceryCounter.h"
-#include "game/store/SoundManager.h"
 #include "game/store/Tutorial.h"
-#include "game/store/Switches.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/store/SameValues.h"
 
 #include "engine/core/ExecutionOrder.h"
-#include "game/scenes/ExecutionOrderSetup.h"
+#include "game/common/ExecutionOrderSetup.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/physics/Collider.h"
+#include "game/common/SoundManager.h"
 #include "game/store/Equip.h"
 #include "game/store/GroceryCounter.h"
-#include "game/store/SoundManager.h"
 
 namespace game {
 

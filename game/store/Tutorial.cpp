@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/packages/Packages.h"
 #include "engine/text/NumberText.h"
-#include "game/scenes/ExecutionOrderSetup.h"
-#include "game/scenes/data/Layout.h"
+#include "game/common/ExecutionOrderSetup.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/Layout.h"
+#include "game/common/SoundManager.h"
 #include "game/store/Equip.h"
-#include "game/store/GlobalValues.h"
-#include "game/store/SoundManager.h"
 #include "game/store/TLCounter.h"
 
 namespace game {

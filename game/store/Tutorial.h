@@ -36,7 +36,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/store/Switches.h"
+#include "game/common/Switches.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/text/NumberText.h"
-#include "game/store/GlobalValues.h"
-#include "game/store/Switches.h"
-#include "game/store/SoundManager.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/SoundManager.h"
+#include "game/common/Switches.h"
 #include "game/store/Tutorial.h"
 
 namespace game {

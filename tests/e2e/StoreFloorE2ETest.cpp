@@ -6,8 +6,8 @@
 
 #include "e2e/PlayerDriver.h"
 #include "engine/render/Camera.h"
-#include "game/scenes/data/Layout.h"
-#include "game/store/GlobalValues.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/Layout.h"
 #include "game/store/LevelSystem.h"
 
 using game::GlobalValues;

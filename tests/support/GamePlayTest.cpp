@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/Scene.h"
+#include "game/common/GlobalValues.h"
 #include "game/scenes/Scenes.h"
-#include "game/store/GlobalValues.h"
 
 namespace testsupport {
 

@@ -2,7 +2,7 @@
 // The saved per-product and per-rack records, read the way the game addresses them.
 #include <string>
 
-#include "game/store/GlobalValues.h"
+#include "game/common/GlobalValues.h"
 
 namespace testsupport {
 

@@ -16,7 +16,7 @@
 #include <array>
 
 #include "engine/core/Math.h"
-#include "game/scenes/data/Layout.h"
+#include "game/common/Layout.h"
 
 namespace game::data {
 

@@ -19,6 +19,7 @@
 #include "engine/text/NumberText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text3D.h"
+#include "game/common/Layers.h"
 #include "game/customers/CashBoxes.h"
 #include "game/customers/CashBoxesValue.h"
 #include "game/customers/CurrentCustomer.h"
@@ -27,7 +28,6 @@
 #include "game/customers/MoneyController.h"
 #include "game/customers/ProductManager.h"
 #include "game/customers/Target.h"
-#include "game/scenes/Layers.h"
 #include "game/scenes/Props.h"
 #include "game/scenes/UiKit.h"
 

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "game/common/SoundManager.h"
 #include "game/scenes/AudioObject.h"
+#include "game/scenes/gameplay/GamePlayScene.h"
 #include "game/scenes/SceneIndex.h"
 #include "game/scenes/UiKit.h"
-#include "game/scenes/gameplay/GamePlayScene.h"
-#include "game/store/SoundManager.h"
 
 namespace game {
 

@@ -24,16 +24,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text3D.h"
+#include "game/common/Layers.h"
+#include "game/common/Layout.h"
 #include "game/customers/AiCustomer.h"
 #include "game/customers/AllCustomers.h"
 #include "game/customers/CheckPoint.h"
-#include "game/scenes/Layers.h"
+#include "game/scenes/data/Products.h"
+#include "game/scenes/gameplay/GamePlayScene.h"
 #include "game/scenes/Props.h"
 #include "game/scenes/SceneIndex.h"
 #include "game/scenes/UiKit.h"
-#include "game/scenes/data/Layout.h"
-#include "game/scenes/data/Products.h"
-#include "game/scenes/gameplay/GamePlayScene.h"
 
 namespace game::gameplay {
 

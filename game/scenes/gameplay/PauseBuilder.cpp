@@ -2,10 +2,10 @@
 // the player's controls), and the pause overlay with its panel on a canvas of its own above the hub,
 // below the advert notice.
 #include "engine/ui/Button.h"
-#include "game/frontend/Pausebtn.h"
+#include "game/scenes/gameplay/GamePlayScene.h"
 #include "game/scenes/SceneIndex.h"
 #include "game/scenes/UiKit.h"
-#include "game/scenes/gameplay/GamePlayScene.h"
+#include "game/store/Pausebtn.h"
 
 namespace game::gameplay {
 

@@ -9,11 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/Layers.h"
+#include "game/common/Layers.h"
+#include "game/common/Layout.h"
+#include "game/scenes/gameplay/GamePlayScene.h"
 #include "game/scenes/SceneIndex.h"
 #include "game/scenes/UiKit.h"
-#include "game/scenes/data/Layout.h"
-#include "game/scenes/gameplay/GamePlayScene.h"
 #include "game/store/Equip.h"
 
 namespace game::gameplay {

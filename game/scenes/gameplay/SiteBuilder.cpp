@@ -7,10 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Shape.h"
 #include "engine/ui/Text3D.h"
+#include "game/common/Layout.h"
+#include "game/scenes/gameplay/GamePlayScene.h"
 #include "game/scenes/Props.h"
 #include "game/scenes/SceneIndex.h"
-#include "game/scenes/data/Layout.h"
-#include "game/scenes/gameplay/GamePlayScene.h"
 
 namespace game::gameplay {
 

@@ -8,8 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/common/Layers.h"
 #include "game/customers/CustomerSceneTest.h"
-#include "game/scenes/Layers.h"
 
 namespace customertest {
 namespace {

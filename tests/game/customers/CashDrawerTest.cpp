@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
+#include "game/common/Layers.h"
 #include "game/customers/CashBoxes.h"
 #include "game/customers/CashBoxesValue.h"
 #include "game/customers/CurrentCustomer.h"
@@ -26,7 +27,6 @@
 #include "game/customers/MoneyController.h"
 #include "game/customers/ProductManager.h"
 #include "game/customers/Target.h"
-#include "game/scenes/Layers.h"
 #include "game/scenes/drawer/CashDrawerScene.h"
 #include "support/EngineTest.h"
 

@@ -18,17 +18,17 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
+#include "game/common/GlobalValues.h"
 #include "game/customers/AiCustomer.h"
 #include "game/customers/AllCustomers.h"
 #include "game/customers/CheckPoint.h"
 #include "game/scenes/data/Products.h"
 #include "game/store/Equip.h"
 #include "game/store/GameManager.h"
-#include "game/store/GlobalValues.h"
 #include "game/store/PlaceProduct.h"
 #include "game/store/Tutorial.h"
-#include "support/Records.h"
 #include "support/GamePlayTest.h"
+#include "support/Records.h"
 
 namespace customertest {
 

@@ -7,8 +7,8 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/text/NumberText.h"
 #include "engine/ui/Slider.h"
+#include "game/common/GlobalValues.h"
 #include "game/frontend/LoadingMenu.h"
-#include "game/store/GlobalValues.h"
 #include "tests/game/frontend/FrontEndTest.h"
 
 using game::GlobalValues;

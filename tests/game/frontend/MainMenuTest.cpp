@@ -6,10 +6,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingMixer.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/SoundManager.h"
 #include "game/frontend/LevelSelection.h"
 #include "game/frontend/MainMenu.h"
-#include "game/store/GlobalValues.h"
-#include "game/store/SoundManager.h"
 #include "tests/game/frontend/FrontEndTest.h"
 
 using game::GlobalValues;

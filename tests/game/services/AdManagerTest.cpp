@@ -4,9 +4,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/packages/Packages.h"
+#include "game/common/GlobalValues.h"
 #include "game/services/Ad_Manager.h"
 #include "game/services/FirebaseEvents.h"
-#include "game/store/GlobalValues.h"
 #include "support/EngineTest.h"
 
 using eng::AdKind;

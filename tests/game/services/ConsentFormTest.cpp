@@ -5,9 +5,9 @@
 #include <cctype>
 
 #include "engine/packages/Packages.h"
+#include "game/common/GlobalValues.h"
 #include "game/services/Consent_form.h"
 #include "game/services/ServiceSettings.h"
-#include "game/store/GlobalValues.h"
 #include "support/EngineTest.h"
 
 using eng::ConsentError;

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/packages/Packages.h"
+#include "game/common/GlobalValues.h"
 #include "game/services/ConfigData.h"
 #include "game/services/FireBaseSetup.h"
 #include "game/services/remoteConfigScript.h"
-#include "game/store/GlobalValues.h"
 #include "support/EngineTest.h"
 
 using eng::FakeRemoteConfig;

@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include "engine/app/Application.h"
-#include "engine/packages/Packages.h"
 #include "engine/packages/desktop/InstallDesktopPackages.h"
-#include "game/store/GlobalValues.h"
+#include "engine/packages/Packages.h"
+#include "game/common/GlobalValues.h"
 #include "tests/game/frontend/FrontEndTest.h"
 
 using eng::ConsentError;

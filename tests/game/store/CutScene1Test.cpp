@@ -12,17 +12,17 @@
 #include "engine/packages/Packages.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/EventSystem.h"
-#include "game/frontend/Pausebtn.h"
-#include "game/scenes/data/Layout.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/Layout.h"
 #include "game/store/CutScene1.h"
 #include "game/store/GameManager.h"
-#include "game/store/GlobalValues.h"
 #include "game/store/GroceryCounter.h"
 #include "game/store/LevelSystem.h"
+#include "game/store/Pausebtn.h"
 #include "game/store/PlaceProduct.h"
 #include "game/store/Tutorial.h"
-#include "support/Records.h"
 #include "support/GamePlayTest.h"
+#include "support/Records.h"
 
 using game::CutScene1;
 using game::GameManager;

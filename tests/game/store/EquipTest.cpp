@@ -5,9 +5,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#include "game/scenes/data/Layout.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/Layout.h"
 #include "game/store/Equip.h"
-#include "game/store/GlobalValues.h"
 #include "StoreFloorRig.h"
 
 using game::Equip;

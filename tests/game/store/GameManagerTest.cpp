@@ -11,10 +11,10 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text3D.h"
-#include "game/frontend/Pausebtn.h"
+#include "game/common/GlobalValues.h"
 #include "game/store/Equip.h"
 #include "game/store/GameManager.h"
-#include "game/store/GlobalValues.h"
+#include "game/store/Pausebtn.h"
 #include "game/store/Tutorial.h"
 #include "support/GamePlayTest.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
-#include "game/scenes/SceneIndex.h"
+#include "game/common/GlobalValues.h"
 #include "game/scenes/gameplay/GamePlayScene.h"
-#include "game/store/GlobalValues.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/store/LevelSystem.h"
 #include "support/EngineTest.h"
 

@@ -3,8 +3,8 @@
 
 #include "engine/anim/SequencePlayer.h"
 #include "engine/core/Time.h"
-#include "game/scenes/data/Layout.h"
-#include "game/store/GlobalValues.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/Layout.h"
 #include "game/store/LevelSystem.h"
 #include "game/store/TLCounter.h"
 #include "StoreFloorRig.h"

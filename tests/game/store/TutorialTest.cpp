@@ -6,10 +6,10 @@
 #include "engine/packages/Packages.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/EventSystem.h"
+#include "game/common/GlobalValues.h"
 #include "game/scenes/AudioObject.h"
-#include "game/scenes/SceneIndex.h"
 #include "game/scenes/gameplay/GamePlayScene.h"
-#include "game/store/GlobalValues.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/store/Tutorial.h"
 #include "support/EngineTest.h"
 

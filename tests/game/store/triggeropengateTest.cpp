@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/store/GlobalValues.h"
+#include "game/common/GlobalValues.h"
 #include "game/store/triggeropengate.h"
 #include "StoreFloorRig.h"
 

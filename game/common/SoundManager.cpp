@@ -1,7 +1,7 @@
-#include "game/store/SoundManager.h"
+#include "game/common/SoundManager.h"
 
 #include "engine/core/Engine.h"
-#include "game/store/GlobalValues.h"
+#include "game/common/GlobalValues.h"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 #include "engine/fpkit/FirstPersonLook.h"
 #include "engine/packages/Packages.h"
 #include "engine/ui/EventSystem.h"
-#include "game/frontend/Pausebtn.h"
+#include "game/common/GlobalValues.h"
 #include "game/store/Equip.h"
 #include "game/store/GameManager.h"
-#include "game/store/GlobalValues.h"
+#include "game/store/Pausebtn.h"
 #include "game/store/Tutorial.h"
 #include "support/GamePlayTest.h"
 

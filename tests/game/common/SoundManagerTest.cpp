@@ -6,10 +6,10 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/SoundManager.h"
 #include "game/scenes/AudioObject.h"
 #include "game/scenes/SceneIndex.h"
-#include "game/store/GlobalValues.h"
-#include "game/store/SoundManager.h"
 #include "support/EngineTest.h"
 
 using game::SoundManager;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Preferences.h"
-#include "game/store/GlobalValues.h"
+#include "game/common/GlobalValues.h"
 
 using game::GlobalValues;
 

@@ -1,4 +1,4 @@
-#include "game/store/GlobalValues.h"
+#include "game/common/GlobalValues.h"
 
 #include <type_traits>
 

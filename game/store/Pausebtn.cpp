@@ -1,13 +1,13 @@
-#include "game/frontend/Pausebtn.h"
+#include "game/store/Pausebtn.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/fpkit/FirstPersonLook.h"
 #include "engine/packages/Packages.h"
+#include "game/common/GlobalValues.h"
+#include "game/common/SoundManager.h"
 #include "game/store/Equip.h"
-#include "game/store/GlobalValues.h"
-#include "game/store/SoundManager.h"
 #include "game/store/Tutorial.h"
 
 namespace game {

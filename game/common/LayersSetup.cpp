@@ -1,6 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
-#include "game/scenes/Layers.h"
+#include "game/common/Layers.h"
 
 namespace game::layers {
 
