@@ -17,11 +17,11 @@
 #include "engine/packages/Ads.h"
 #include "engine/packages/Analytics.h"
 #include "engine/packages/Consent.h"
-#include "engine/packages/FakeAds.h"
-#include "engine/packages/FakeAnalytics.h"
-#include "engine/packages/FakeConsent.h"
-#include "engine/packages/FakeRemoteConfig.h"
 #include "engine/packages/RemoteConfig.h"
+#include "engine/standins/FakeAds.h"
+#include "engine/standins/FakeAnalytics.h"
+#include "engine/standins/FakeConsent.h"
+#include "engine/standins/FakeRemoteConfig.h"
 
 namespace eng {
 

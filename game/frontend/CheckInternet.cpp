@@ -1,6 +1,6 @@
 #include "game/frontend/CheckInternet.h"
 
-#include "engine/app/Application.h"
+#include "engine/platform/Application.h"
 
 namespace game {
 

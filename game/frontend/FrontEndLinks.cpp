@@ -1,7 +1,7 @@
 #include "game/frontend/FrontEndLinks.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 
 namespace game {
 

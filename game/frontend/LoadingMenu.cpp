@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/text/NumberText.h"
 #include "game/common/GlobalValues.h"
 #include "game/frontend/FrontEndLinks.h"

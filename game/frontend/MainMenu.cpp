@@ -1,9 +1,9 @@
 #include "game/frontend/MainMenu.h"
 
-#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
 #include "engine/text/NumberText.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/SoundManager.h"

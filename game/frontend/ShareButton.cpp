@@ -1,7 +1,7 @@
 #include "game/frontend/ShareButton.h"
 
-#include "engine/app/AndroidJava.h"
-#include "engine/app/Application.h"
+#include "engine/platform/AndroidJava.h"
+#include "engine/platform/Application.h"
 #include "game/frontend/FrontEndLinks.h"
 
 namespace game {

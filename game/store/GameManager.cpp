@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "engine/app/Application.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Invoke.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/text/NumberText.h"
 #include "game/common/ExecutionOrderSetup.h"
 #include "game/common/GlobalValues.h"

@@ -2,8 +2,8 @@
 // asynchronous switch at 0.99, and what each start switches on.
 #include <gtest/gtest.h>
 
-#include "engine/app/Application.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/text/NumberText.h"
 #include "engine/ui/Slider.h"

@@ -2,10 +2,10 @@
 // borrowed settings close button.
 #include <gtest/gtest.h>
 
-#include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingMixer.h"
+#include "engine/platform/Application.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/SoundManager.h"
 #include "game/frontend/LevelSelection.h"

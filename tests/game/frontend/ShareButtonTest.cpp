@@ -1,9 +1,9 @@
 // The share invitation through the Android stand-in, the no-internet notice and the stepped loader.
 #include <gtest/gtest.h>
 
-#include "engine/app/AndroidStub.h"
-#include "engine/app/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/standins/AndroidStub.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/Loader.h"

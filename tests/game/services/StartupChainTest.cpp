@@ -7,9 +7,9 @@
 
 #include <unistd.h>
 
-#include "engine/app/Application.h"
-#include "engine/packages/desktop/InstallDesktopPackages.h"
 #include "engine/packages/Packages.h"
+#include "engine/platform/Application.h"
+#include "engine/standins/InstallDesktopPackages.h"
 #include "game/common/GlobalValues.h"
 #include "tests/game/frontend/FrontEndTest.h"
 

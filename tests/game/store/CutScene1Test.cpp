@@ -7,9 +7,9 @@
 
 #include "engine/anim/SequencePlayer.h"
 #include "engine/anim/Tween.h"
-#include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/packages/Packages.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "game/common/GlobalValues.h"

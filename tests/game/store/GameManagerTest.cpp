@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
-#include "engine/app/Application.h"
 #include "engine/packages/Packages.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text3D.h"

@@ -1,4 +1,4 @@
-#include "engine/packages/FakeConsent.h"
+#include "engine/standins/FakeConsent.h"
 
 namespace eng {
 

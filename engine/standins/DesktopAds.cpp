@@ -1,9 +1,9 @@
-#include "engine/packages/desktop/DesktopAds.h"
+#include "engine/standins/DesktopAds.h"
 
 #include <string>
 
-#include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 
 namespace eng {
 

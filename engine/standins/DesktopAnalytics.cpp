@@ -1,4 +1,4 @@
-#include "engine/packages/desktop/DesktopAnalytics.h"
+#include "engine/standins/DesktopAnalytics.h"
 
 #include <ctime>
 #include <exception>

@@ -1,12 +1,12 @@
-#include "engine/packages/desktop/InstallDesktopPackages.h"
+#include "engine/standins/InstallDesktopPackages.h"
 
 #include <memory>
 
 #include "engine/packages/Packages.h"
-#include "engine/packages/desktop/DesktopAds.h"
-#include "engine/packages/desktop/DesktopAnalytics.h"
-#include "engine/packages/desktop/DesktopConsent.h"
-#include "engine/packages/desktop/DesktopRemoteConfig.h"
+#include "engine/standins/DesktopAds.h"
+#include "engine/standins/DesktopAnalytics.h"
+#include "engine/standins/DesktopConsent.h"
+#include "engine/standins/DesktopRemoteConfig.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/packages/FakeRemoteConfig.h"
+#include "engine/standins/FakeRemoteConfig.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "engine/packages/desktop/DesktopConsent.h"
+#include "engine/standins/DesktopConsent.h"
 
 #include "engine/core/Log.h"
 

@@ -1,6 +1,6 @@
-#include "engine/app/AndroidJava.h"
+#include "engine/platform/AndroidJava.h"
 
-#include "engine/app/AndroidStub.h"
+#include "engine/standins/AndroidStub.h"
 
 namespace eng {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/AndroidJava.h"
-#include "engine/app/AndroidStub.h"
-#include "engine/app/Application.h"
+#include "engine/platform/AndroidJava.h"
+#include "engine/platform/Application.h"
+#include "engine/standins/AndroidStub.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

@@ -1,4 +1,4 @@
-#include "engine/packages/FakeAnalytics.h"
+#include "engine/standins/FakeAnalytics.h"
 
 #include "engine/core/Time.h"
 

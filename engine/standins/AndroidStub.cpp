@@ -1,8 +1,8 @@
-#include "engine/app/AndroidStub.h"
+#include "engine/standins/AndroidStub.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 
 namespace eng {
 

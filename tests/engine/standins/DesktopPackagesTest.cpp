@@ -8,14 +8,14 @@
 
 #include <unistd.h>
 
-#include "engine/app/Application.h"
 #include "engine/json/Json.h"
 #include "engine/packages/Packages.h"
-#include "engine/packages/desktop/DesktopAds.h"
-#include "engine/packages/desktop/DesktopAnalytics.h"
-#include "engine/packages/desktop/DesktopConsent.h"
-#include "engine/packages/desktop/DesktopRemoteConfig.h"
-#include "engine/packages/desktop/InstallDesktopPackages.h"
+#include "engine/platform/Application.h"
+#include "engine/standins/DesktopAds.h"
+#include "engine/standins/DesktopAnalytics.h"
+#include "engine/standins/DesktopConsent.h"
+#include "engine/standins/DesktopRemoteConfig.h"
+#include "engine/standins/InstallDesktopPackages.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

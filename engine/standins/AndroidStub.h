@@ -36,8 +36,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/AndroidJava.h"
 #include "engine/core/Service.h"
+#include "engine/platform/AndroidJava.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/packages/desktop/DesktopRemoteConfig.h"
+#include "engine/standins/DesktopRemoteConfig.h"
 
 #include <chrono>
 #include <fstream>

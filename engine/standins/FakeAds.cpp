@@ -1,4 +1,4 @@
-#include "engine/packages/FakeAds.h"
+#include "engine/standins/FakeAds.h"
 
 #include <algorithm>
 
