@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/Scenes.h"
+#include "game/common/SceneNames.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/Scenes.h"
+#include "game/common/SceneNames.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ClickEvent.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/Scenes.h"
+#include "game/common/SceneNames.h"
 
 namespace game {
 

@@ -8,17 +8,6 @@
 
 namespace game {
 
-const char* sceneName(Scenes scene) {
-    switch (scene) {
-        case Scenes::LoadingScene1: return "LoadingScene1";
-        case Scenes::LoadingScene2: return "LoadingScene2";
-        case Scenes::LevelSelection: return "LevelSelection";
-        case Scenes::GamePlay: return "GamePlay";
-        case Scenes::MainMenu: return "MainMenu";
-    }
-    return "";
-}
-
 void registerScenes() {
     layers::configure();
     registerFrontEndScenes();
