@@ -271,7 +271,7 @@ void HostApp::drawScene() {
     const eng::Mat4 view = camera->viewMatrix();
     const eng::Mat4 projection = camera->projectionMatrix();
     const float focalPixels =
-        float(window_.height()) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+        float(window_.height()) / (2.0f * std::tan(glm::radians(camera->verticalFieldOfView()) * 0.5f));
     shapes_->begin(projection * view, eye, focalPixels);
     walkActiveScene([&](eng::GameObject& o, WalkState& state) {
         const auto& components = o.components();

@@ -21,6 +21,13 @@ Camera* Camera::current() {
 
 float Camera::aspect() const { return float(Screen::width()) / float(Screen::height()); }
 
+float Camera::verticalFieldOfView() const {
+    const float a = aspect();
+    if (minAspect <= 0 || a >= minAspect) return fieldOfView;
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f) * minAspect / a;
+    return glm::degrees(2.0f * std::atan(tanHalf));
+}
+
 Mat4 Camera::viewMatrix() const {
     // World to camera: inverse of the camera's rigid pose (scale ignored).
     const Transform& t = transform();
@@ -33,7 +40,7 @@ Mat4 Camera::viewMatrix() const {
 
 Mat4 Camera::projectionMatrix() const {
     // Left-handed: camera looks along +z; clip z in -1..1.
-    const float f = 1.0f / std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float f = 1.0f / std::tan(glm::radians(verticalFieldOfView()) * 0.5f);
     Mat4 m(0.0f);
     m[0][0] = f / aspect();
     m[1][1] = f;
@@ -44,7 +51,7 @@ Mat4 Camera::projectionMatrix() const {
 }
 
 Ray Camera::screenPointToRay(const Vec2& screen) const {
-    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float tanHalf = std::tan(glm::radians(verticalFieldOfView()) * 0.5f);
     const float nx = screen.x / float(Screen::width()) * 2.0f - 1.0f;
     const float ny = screen.y / float(Screen::height()) * 2.0f - 1.0f;
     const Vec3 local(nx * tanHalf * aspect(), ny * tanHalf, 1.0f);
@@ -55,7 +62,7 @@ Ray Camera::screenPointToRay(const Vec2& screen) const {
 Vec3 Camera::worldToScreenPoint(const Vec3& world) const {
     const Transform& t = transform();
     const Vec3 local = glm::conjugate(t.rotation()) * (world - t.position());
-    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float tanHalf = std::tan(glm::radians(verticalFieldOfView()) * 0.5f);
     if (std::abs(local.z) < 1e-6f) return {0, 0, local.z};
     const float nx = local.x / (local.z * tanHalf * aspect());
     const float ny = local.y / (local.z * tanHalf);
@@ -63,7 +70,7 @@ Vec3 Camera::worldToScreenPoint(const Vec3& world) const {
 }
 
 Vec3 Camera::screenToWorldPoint(const Vec3& screen) const {
-    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float tanHalf = std::tan(glm::radians(verticalFieldOfView()) * 0.5f);
     const float nx = screen.x / float(Screen::width()) * 2.0f - 1.0f;
     const float ny = screen.y / float(Screen::height()) * 2.0f - 1.0f;
     const Vec3 local(nx * tanHalf * aspect() * screen.z, ny * tanHalf * screen.z, screen.z);

@@ -16,6 +16,9 @@ struct Ray {
 class Camera : public ComponentOf<Camera> {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
+    // > 0: on a screen narrower than this aspect the vertical view widens so that the sides stay in
+    // view as on a screen of this aspect (a table seen from above keeps all of its width at 4:3).
+    float minAspect = 0;
     float nearClip = 0.1f;
     float farClip = 1000.0f;
     float depth = 0.0f;
@@ -24,6 +27,8 @@ public:
     static Camera* current();
 
     float aspect() const;
+    // The vertical field of view used for drawing and rays, in degrees (see minAspect).
+    float verticalFieldOfView() const;
     // View and projection matrices in the engine's left-handed axes (x right, y up, z forward).
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;

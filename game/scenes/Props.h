@@ -22,6 +22,10 @@ eng::GameObject& block(std::string name, eng::Transform* parent, eng::Vec3 cente
 // A shape of any kind, drawn only.
 eng::GameObject& shape(std::string name, eng::Transform* parent, eng::ShapeKind kind, eng::Vec3 center,
                        eng::Vec3 size, eng::Color color);
+// Set-piece cameras (the counter, the drawer, the cut-scene) keep the sides of what they frame on
+// screens narrower than this by widening their vertical view (Camera::minAspect).
+inline constexpr float kFramedAspect = 16.0f / 9.0f;
+
 // An empty object at a point.
 eng::GameObject& point(std::string name, eng::Transform* parent, eng::Vec3 position, eng::Vec3 euler = {0, 0, 0});
 

@@ -237,7 +237,8 @@ void buildSale(GameObject& drawer, GameManag& manag, const Sale& sale) {
 }
 
 void buildCustomer(GameObject& root, GameManag& manag) {
-    const Vec3 spot{0, 0.9f, 3.7f};
+    // Beyond the table's far edge, and wholly in view from above.
+    const Vec3 spot{0, 0.9f, 3.4f};
     GameObject& customer = props::shape("Shopper", &root.transform(), ShapeKind::Capsule, spot, {0.7f, 1.8f, 0.7f},
                                         kCustomer);
     customer.setTag("Customer");
@@ -316,9 +317,12 @@ void buildCashDrawerScene() {
     GameObject& drawer = props::point("gameMg", &root.transform(), {0, 0, 0});
     GameManag& manag = drawer.addComponent<GameManag>();
     GameObject& uiCam = props::point("UiCamera", &root.transform(), {0, 9, -9}, {45, 0, 0});
-    uiCam.addComponent<eng::Camera>().depth = 10;
+    auto& uiView = uiCam.addComponent<eng::Camera>();
+    uiView.depth = 10;
+    uiView.minAspect = props::kFramedAspect;
     manag.uiCam = uiCam;
-    props::point("MoneyCamera", &drawer.transform(), {0, 8.5f, 0}, {90, 0, 0}).addComponent<eng::Camera>();
+    props::point("MoneyCamera", &drawer.transform(), {0, 8.5f, 0}, {90, 0, 0}).addComponent<eng::Camera>().minAspect =
+        props::kFramedAspect;
 
     buildSlots(drawer, templates, manag);
     buildTray(drawer);

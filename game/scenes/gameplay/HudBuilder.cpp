@@ -193,11 +193,12 @@ void buildHubScreen(eng::Transform& hub, SceneIndex& index) {
     toast.setActive(false);
     index.add(toast);
 
-    // Welcome, shown for a moment at every start.
-    eng::GameObject& welcome = panel("WelcomeGame", hub, at({0.5f, 0.5f}, {0, -140}, {1000, 240}), theme::kPanel, 24);
-    label("Title", welcome.transform(), at({0.5f, 0}, {0, 36}, {900, 90}), "WELCOME TO YOUR SUPER MARKET", 56,
+    // Welcome, shown for a moment at every start, above the middle, where the level-up panel that a
+    // start can bring along leaves it free (y 260..480 on the 1080 reference).
+    eng::GameObject& welcome = panel("WelcomeGame", hub, at({0.5f, 0.5f}, {0, -170}, {1000, 220}), theme::kPanel, 24);
+    label("Title", welcome.transform(), at({0.5f, 0}, {0, 26}, {900, 90}), "WELCOME TO YOUR SUPER MARKET", 56,
           theme::kAccent);
-    label("Line", welcome.transform(), at({0.5f, 0}, {0, 130}, {900, 70}), "Clean it, stock it, open it and serve your customers!",
+    label("Line", welcome.transform(), at({0.5f, 0}, {0, 120}, {900, 70}), "Clean it, stock it, open it and serve your customers!",
           34);
     welcome.setActive(false);
     index.add(welcome);

@@ -86,9 +86,10 @@ constexpr int kColumns = 4, kRows = 2, kPerPage = kColumns * kRows;
 constexpr int kPages = (data::kProductCount + 1 + kPerPage - 1) / kPerPage;  // + the "more soon" card
 constexpr Vec2 kCardSize{330, 235};
 constexpr float kGap = 16;
-// The screen leaves the HUD's top band (task lines) and right column (cash, reward, skip) free.
-constexpr Vec2 kScreenSize{1400, 810};
-constexpr Vec2 kScreenAt{30, 250};
+// Centred across the canvas and below the HUD's top band (task lines, to y 236) and right column
+// (cash, reward, skip, to y 284), which stay readable over it.
+constexpr Vec2 kScreenSize{1400, 780};
+constexpr float kScreenCenterBelowMiddle = 142;  // y 292..1072 on the 1080 reference
 
 
 eng::Ref<eng::Button> buttonRef(eng::GameObject& o) { return eng::Ref<eng::Button>(o.getComponent<eng::Button>()); }
@@ -348,7 +349,7 @@ eng::GameObject& catalogueCard(SceneIndex& index, eng::Transform& page, int i, i
 }
 
 void buildGroceryScreen(SceneIndex& index, eng::Transform& screen, GameManager& gm) {
-    eng::GameObject& products = ui::group("mainProducts", screen, ui::at({0.5f, 0}, {0, 92}, {1380, 560}));
+    eng::GameObject& products = ui::group("mainProducts", screen, ui::at({0.5f, 0}, {0, 88}, {1380, 560}));
     const float gridWidth = kColumns * kCardSize.x + (kColumns - 1) * kGap;
     std::vector<eng::Ref<eng::GameObject>> pages;
     std::vector<eng::Ref<eng::GameObject>> locks;
@@ -517,7 +518,7 @@ void buildLaptopScreen(SceneIndex& index, GameManager& gm) {
     eng::GameObject* hub = index.find("HubCanvas");
     eng::GameObject& manager = ui::panel("Manager", hub ? hub->transform() : eng::createObject("HubCanvas").transform(),
                                          ui::filling(0), theme::kOverlay, 0);
-    eng::GameObject& screen = ui::panel("LaptopScreen", manager.transform(), ui::at({0, 0}, kScreenAt, kScreenSize),
+    eng::GameObject& screen = ui::panel("LaptopScreen", manager.transform(), ui::at({0.5f, 0.5f}, {0, kScreenCenterBelowMiddle}, kScreenSize),
                                         Color::rgb(0xECEFF1), 24);
     eng::Transform& s = screen.transform();
     passivePanel("TopBar", s, ui::at({0.5f, 0}, {0, 0}, {kScreenSize.x, 80}), Color::rgb(0x263238), 24);
@@ -548,7 +549,7 @@ void buildLaptopScreen(SceneIndex& index, GameManager& gm) {
     buildRacksScreen(index, s, gm);
 
     // The cart and its buttons along the bottom.
-    eng::GameObject& cart = ui::panel("cart", s, ui::at({0, 1}, {20, -14}, {600, 116}), Color::rgb(0x263238), 16);
+    eng::GameObject& cart = ui::panel("cart", s, ui::at({0, 1}, {20, -10}, {600, 116}), Color::rgb(0x263238), 16);
     ui::label("CartTitle", cart.transform(), ui::at({0, 0}, {20, 8}, {200, 48}), "CART TOTAL", 28, theme::kTextLight,
               eng::TextAlign::Left);
     eng::GameObject& cash = ui::label("cartCashText", cart.transform(), ui::at({0, 0}, {20, 52}, {360, 60}), "0 $", 50,
@@ -679,6 +680,7 @@ void buildDelivery(SceneIndex& index) {
     auto& camera = cam.addComponent<eng::Camera>();
     camera.depth = 10;
     camera.fieldOfView = 55;
+    camera.minAspect = props::kFramedAspect;
     brain.setActive(false);
 
     // The sequence: the truck comes along the road, turns into the bay and stands from 4 s with its

@@ -39,10 +39,11 @@ void buildLevelHud(SceneIndex& index) {
                                    "Deal atleast <color=#FFB100> 3 Customers.</color>", 32);
     taskPanel.setActive(false);
 
-    eng::GameObject& levelUp = panel("LevelUpPanel", hubCanvas->transform(), at({0.5f, 0.5f}, {0, -80}, {640, 300}),
+    // Below the welcome panel (y 500..710 on the 1080 reference), which a start shows at the same time.
+    eng::GameObject& levelUp = panel("LevelUpPanel", hubCanvas->transform(), at({0.5f, 0.5f}, {0, 65}, {600, 210}),
                                      theme::kPanel, 28);
-    label("Title", levelUp.transform(), at({0.5f, 0}, {0, 30}, {600, 80}), "LEVEL UP!", 64, theme::kAccent);
-    eng::GameObject& levelNo = label("LevelNo", levelUp.transform(), at({0.5f, 0}, {0, 130}, {300, 140}), "1", 110);
+    label("Title", levelUp.transform(), at({0.5f, 0}, {0, 16}, {560, 76}), "LEVEL UP!", 64, theme::kAccent);
+    eng::GameObject& levelNo = label("LevelNo", levelUp.transform(), at({0.5f, 0}, {0, 90}, {300, 110}), "1", 100);
     levelUp.setActive(false);
 
     eng::GameObject& host = eng::createObject("LevelSystem", &hubCanvas->transform());

@@ -177,14 +177,18 @@ void buildStation(SceneIndex& index) {
     const Vec3 viewPosition = L::kCounterPosition + Vec3{-0.3f, 0.75f, 0.15f};
     const Vec3 viewEuler{32, kCounterYaw, 0};
     eng::GameObject& counterCamera = props::point("counterCamera", nullptr, viewPosition, viewEuler);
-    counterCamera.addComponent<eng::Camera>().depth = 2;
+    auto& counterView = counterCamera.addComponent<eng::Camera>();
+    counterView.depth = 2;
+    counterView.minAspect = props::kFramedAspect;
     counterCamera.setActive(false);
 
     // On only while the view moves over to the counter.
     const Vec3 fromPosition = L::kCounterPosition + Vec3{-2.6f, 1.6f, -4.6f};
     const Vec3 fromEuler{38, 35, 0};
     eng::GameObject& cameraCopy = props::point("cameraCopy", nullptr, fromPosition, fromEuler);
-    cameraCopy.addComponent<eng::Camera>().depth = 3;
+    auto& moving = cameraCopy.addComponent<eng::Camera>();
+    moving.depth = 3;
+    moving.minAspect = props::kFramedAspect;
     cameraCopy.setActive(false);
 
     eng::GameObject& brain = eng::createObject("CameraBrain");
