@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -37,6 +38,33 @@ void write(LogLevel level, std::string_view message) {
 void info(std::string_view message) { write(LogLevel::Info, message); }
 void warning(std::string_view message) { write(LogLevel::Warning, message); }
 void error(std::string_view message) { write(LogLevel::Error, message); }
+
+std::string quoted(std::string_view outside, size_t maxBytes) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out = "\"";
+    const size_t shown = std::min(outside.size(), maxBytes);
+    for (size_t i = 0; i < shown; ++i) {
+        const auto c = static_cast<unsigned char>(outside[i]);
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            default:
+                if (c < 0x20 || c > 0x7e) {
+                    out += "\\x";
+                    out += hex[c >> 4];
+                    out += hex[c & 15];
+                } else {
+                    out += char(c);
+                }
+        }
+    }
+    out += '"';
+    if (shown < outside.size()) out += "... (" + std::to_string(outside.size()) + " bytes)";
+    return out;
+}
 
 Sink setSink(Sink sink) {
     std::lock_guard lock(sinkMutex());

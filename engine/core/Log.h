@@ -16,6 +16,12 @@ void warning(std::string_view message);
 void error(std::string_view message);
 void write(LogLevel level, std::string_view message);
 
+// Outside text (a key, a value, a file's entry) made fit for a log line: in double quotes, cut to
+// about `maxBytes` bytes (the cut is marked with the full length), with control characters,
+// quotes, backslashes and bytes above 0x7E escaped, so it can neither forge a line nor grow one
+// without bound: quoted("a\nb") is "\"a\\nb\"".
+std::string quoted(std::string_view outside, size_t maxBytes = 64);
+
 using Sink = std::function<void(LogLevel, std::string_view)>;
 // Replaces the sink; an empty sink restores the default (stderr). Returns the previous sink.
 Sink setSink(Sink sink);

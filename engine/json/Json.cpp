@@ -1,5 +1,10 @@
 #include "engine/json/Json.h"
 
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -17,19 +22,99 @@ std::string dumpWith(const Value& value, int indent) {
     return value.dump(indent, ' ', false, Value::error_handler_t::replace);
 }
 
-}  // namespace
+struct TooDeep {};
 
-Result parse(std::string_view text) {
+bool isWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '+' ||
+           c == '.' || c == '_';
+}
+
+// The JSON number grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isNumberSyntax(std::string_view w) {
+    size_t i = 0;
+    auto digits = [&] {
+        const size_t from = i;
+        while (i < w.size() && w[i] >= '0' && w[i] <= '9') ++i;
+        return i > from;
+    };
+    if (i < w.size() && w[i] == '-') ++i;
+    if (i < w.size() && w[i] == '0') ++i;
+    else if (!digits()) return false;
+    if (i < w.size() && w[i] == '.') {
+        ++i;
+        if (!digits()) return false;
+    }
+    if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+        ++i;
+        if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == w.size();
+}
+
+// A literal the parser accepts as it stands: a keyword or a number that fits a double.
+bool isSoundLiteral(std::string_view w) {
+    if (w == "true" || w == "false" || w == "null") return true;
+    if (!isNumberSyntax(w)) return false;
+    double d = 0;
+    const auto res = std::from_chars(w.data(), w.data() + w.size(), d);
+    return res.ec == std::errc() && std::isfinite(d);
+}
+
+// Replaces every bare literal that the parser would reject by null; strings are copied untouched.
+std::string nullUnsoundLiterals(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            const size_t start = i++;
+            while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+            i = std::min(i + 1, text.size());
+            out.append(text.substr(start, i - start));
+        } else if (isWordChar(c)) {
+            const size_t start = i;
+            while (i < text.size() && isWordChar(text[i])) ++i;
+            const std::string_view word = text.substr(start, i - start);
+            out.append(isSoundLiteral(word) ? word : std::string_view("null"));
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The parser itself works without recursion; the depth bound protects whatever walks the value
+// later. Strict: too deep is an error. Tolerant: values that start too deep are dropped from their
+// parent, and the parse goes on.
+Result parseBounded(std::string_view text, bool tolerant) {
     Result result;
+    const Value::parser_callback_t limitDepth = [tolerant](int depth, Value::parse_event_t event, Value&) {
+        const bool opens = event == Value::parse_event_t::object_start || event == Value::parse_event_t::array_start;
+        if (!opens || depth < kMaxDepth) return true;
+        if (!tolerant) throw TooDeep{};
+        return false;
+    };
     try {
-        result.value = Value::parse(text.begin(), text.end());
+        result.value = Value::parse(text.begin(), text.end(), limitDepth);
         result.ok = true;
     } catch (const Value::exception& e) {
         result.value = nullptr;
-        result.error = e.what();
+        result.error = log::quoted(e.what(), 160);  // the message quotes the offending text
+    } catch (const TooDeep&) {
+        result.value = nullptr;
+        result.error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
     }
     return result;
 }
+
+}  // namespace
+
+Result parse(std::string_view text) { return parseBounded(text, false); }
+
+Result parseTolerant(std::string_view text) { return parseBounded(nullUnsoundLiterals(text), true); }
 
 bool getBool(const Value& object, std::string_view key, bool fallback) {
     const Value* v = member(object, key);

@@ -20,14 +20,25 @@ using Value = nlohmann::json;
 
 struct Result {
     Value value;        // the parsed value; null on failure
-    std::string error;  // why parsing failed; empty on success
+    std::string error;  // why parsing failed, fit for a log line; empty on success
     bool ok = false;
 
     explicit operator bool() const { return ok; }
 };
 
+// Arrays and objects nested deeper than this make a text unreadable, so that no recursive walk
+// over a parsed value (dump, copy, comparison) can exhaust the stack on outside input.
+inline constexpr int kMaxDepth = 64;
+
 // Parses a complete JSON text (surrounding whitespace allowed, nothing else after the value).
+// Nesting deeper than kMaxDepth is a parse error like any other.
 Result parse(std::string_view text);
+
+// parse(), except that what one value gets wrong stays within that value, so a reader of many
+// entries loses only the entry that holds it: a number literal JSON cannot represent (out of range
+// as a double, such as 1e400) or a bare word that is not true/false/null (NaN, Infinity) reads as
+// null, and an array or object that starts deeper than kMaxDepth is left out of its parent.
+Result parseTolerant(std::string_view text);
 
 // Member readers. Numbers: getInt accepts only integer numbers that fit an int; getFloat accepts any
 // number, converted to float. getBool accepts only true/false, getString only strings.

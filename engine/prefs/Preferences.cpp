@@ -90,6 +90,41 @@ ReadStatus readWholeFile(const fs::path& path, std::string& out, std::string& er
     return ReadStatus::Ok;
 }
 
+// The store's value type.
+using StoredValue = std::variant<int, float, std::string>;
+
+// The typed value of one file entry, or nullopt with the reason in `why`.
+std::optional<StoredValue> decodeEntry(const json::Value& entry, std::string& why) {
+    if (!entry.is_object()) {
+        why = std::string("it is a JSON ") + entry.type_name() + ", not an object";
+        return std::nullopt;
+    }
+    const std::string type = json::getString(entry, "type", "");
+    const auto it = entry.find("value");
+    if (it == entry.end()) {
+        why = "it has no value";
+        return std::nullopt;
+    }
+    const json::Value& value = *it;
+    if (type == "int") {
+        if (auto i = json::asInt(value)) return StoredValue(*i);
+        why = "the value is not an integer that fits an int";
+    } else if (type == "float") {
+        if (value.is_string()) {
+            if (auto f = text::parseFloat(value.get<std::string>())) return StoredValue(*f);
+        } else if (auto f = json::asFloat(value)) {
+            return StoredValue(*f);
+        }
+        why = "the value is not a number";
+    } else if (type == "string") {
+        if (value.is_string()) return StoredValue(value.get<std::string>());
+        why = "the value is not a string";
+    } else {
+        why = "unknown type " + log::quoted(type, 16);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- values
@@ -233,7 +268,7 @@ bool Preferences::readFile() {
         case ReadStatus::Ok: break;
     }
 
-    const json::Result parsed = json::parse(text);
+    const json::Result parsed = json::parseTolerant(text);
     if (!parsed) {
         moveAside(parsed.error);
         return false;
@@ -245,32 +280,19 @@ bool Preferences::readFile() {
     }
     const int version = json::getInt(doc, "version", -1);
     if (version != formatVersion) {
-        moveAside("unknown version " + json::dump(doc.value("version", json::Value())));
+        const json::Value v = doc.value("version", json::Value());
+        moveAside("unknown version " + (v.is_number() ? json::dump(v) : std::string("of type ") + v.type_name()));
         return false;
     }
 
     int skipped = 0;
     for (const auto& [key, entry] : doc["values"].items()) {
-        const std::string type = json::getString(entry, "type", "");
-        const json::Value* value = entry.is_object() && entry.contains("value") ? &entry["value"] : nullptr;
-        std::optional<Value> decoded;
-        if (value && type == "int") {
-            if (auto i = json::asInt(*value)) decoded = *i;
-        } else if (value && type == "float") {
-            if (value->is_string()) {
-                if (auto f = text::parseFloat(value->get<std::string>())) decoded = *f;
-            } else if (auto f = json::asFloat(*value)) {
-                decoded = *f;
-            }
-        } else if (value && type == "string" && value->is_string()) {
-            decoded = value->get<std::string>();
-        }
-        if (decoded) {
+        std::string why;
+        if (std::optional<Value> decoded = decodeEntry(entry, why)) {
             values_.emplace(key, std::move(*decoded));
         } else {
             ++skipped;
-            log::warning("Preferences file " + file_.string() + ": skipped the malformed entry \"" + key +
-                         "\": " + json::dump(entry));
+            log::warning("Preferences file " + file_.string() + ": skipped the entry " + log::quoted(key) + ": " + why);
         }
     }
     return skipped == 0;

@@ -35,7 +35,8 @@
 // load(): a missing file means an empty store. A file that cannot be read or is not of the shape
 // above is renamed to prefs.json.broken-<UTC date-time> with a warning naming both paths, and the
 // store starts empty. Single malformed entries of an otherwise sound file are skipped with a
-// warning each.
+// warning each: a wrong type, a number JSON cannot hold (1e400, NaN) or nesting too deep costs
+// only the entry it sits in. Warnings quote keys cut short and escaped, never whole entries.
 //
 // Main thread only; there is no locking.
 #include <filesystem>

@@ -26,7 +26,9 @@ bool DesktopRemoteConfig::readServer(Values& out) const {
     }
     const json::Result parsed = json::parse(text.str());
     if (!parsed || !parsed.value.is_object()) {
-        log::warning("Remote configuration: " + file_.string() + " is not a JSON object; fetch failed");
+        log::warning("Remote configuration: " + file_.string() + " is not a JSON object (" +
+                     (parsed ? std::string("a JSON ") + parsed.value.type_name() : parsed.error) +
+                     "); fetch failed");
         return false;
     }
     for (const auto& [key, value] : parsed.value.items())

@@ -65,4 +65,55 @@ TEST(Json, DumpWritesCompactTextThatParsesBack) {
     EXPECT_NO_THROW(json::dump(json::Value(std::string("a\xff"))));
 }
 
+std::string nested(int depth, const char* inner = "1") {
+    return std::string(size_t(depth), '[') + inner + std::string(size_t(depth), ']');
+}
+
+// Deep nesting is an ordinary parse error in strict reading, and stays within its entry in tolerant
+// reading; 100 000 levels neither crash nor get through.
+TEST(Json, NestingIsBounded) {
+    EXPECT_TRUE(json::parse(nested(json::kMaxDepth)));
+    for (int depth : {json::kMaxDepth + 1, 100000}) {
+        SCOPED_TRACE(depth);
+        const auto strict = json::parse(R"({"all_Game_data":)" + nested(depth) + "}");
+        EXPECT_FALSE(strict);
+        EXPECT_NE(strict.error.find("nested deeper"), std::string::npos) << strict.error;
+
+        const auto tolerant = json::parseTolerant(R"({"a":1,"b":)" + nested(depth) + "}");
+        ASSERT_TRUE(tolerant) << tolerant.error;
+        EXPECT_EQ(tolerant.value["a"], 1);
+        EXPECT_TRUE(tolerant.value["b"].is_array());
+        EXPECT_LT(json::dump(tolerant.value).size(), 200u);
+    }
+}
+
+TEST(Json, TolerantReadingNullsOnlyTheUnrepresentableLiterals) {
+    struct Case {
+        const char* text;
+        const char* expected;  // compact text of the tolerant result; nullptr: strict parse agrees
+    };
+    const Case cases[] = {
+        {R"({"a":1e400,"b":2})", R"({"a":null,"b":2})"},
+        {R"({"a":-1e400,"b":[NaN,Infinity,-Infinity,nan,inf]})", R"({"a":null,"b":[null,null,null,null,null]})"},
+        {R"({"a":"1e400 NaN","b":"q\"1e400"})", nullptr},  // strings are never touched
+        {R"({"a":1e308,"b":-0,"c":0.5e-3,"d":true,"e":null,"f":false})", nullptr},
+        {R"([123456789012345678901234567890, 1E+2])", nullptr},
+        {R"({"a":01})", R"({"a":null})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto tolerant = json::parseTolerant(c.text);
+        ASSERT_TRUE(tolerant) << tolerant.error;
+        if (c.expected) {
+            EXPECT_FALSE(json::parse(c.text));
+            EXPECT_EQ(json::dump(tolerant.value), c.expected);
+        } else {
+            const auto strict = json::parse(c.text);
+            ASSERT_TRUE(strict) << strict.error;
+            EXPECT_EQ(tolerant.value, strict.value);
+        }
+    }
+    EXPECT_FALSE(json::parseTolerant(R"({"a":1,})"));  // the grammar is still checked
+}
+
 }  // namespace

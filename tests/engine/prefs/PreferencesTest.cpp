@@ -234,7 +234,12 @@ TEST_F(PreferencesFile, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(PreferencesFile, MalformedEntriesAreSkippedOneByOne) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     writeText(file, R"({"version":1,"values":{
+        "huge float":  {"type":"float","value":1e400},
+        "nan literal": {"type":"int","value":NaN},
+        "deep":        {"type":"string","value":)" + deep + R"(},
+        "forged\n[error] line": {"type":"string","value":[)" + std::string(1000, '7') + R"(]},
         "good int":    {"type":"int","value":3},
         "good float":  {"type":"float","value":"2.5"},
         "float number":{"type":"float","value":0.25},
@@ -255,7 +260,11 @@ TEST_F(PreferencesFile, MalformedEntriesAreSkippedOneByOne) {
     EXPECT_EQ(p.getFloat("float number", 0.0f), 0.25f);
     EXPECT_EQ(p.getString("good string", ""), "SoldR1");
     EXPECT_EQ(p.getInt("int as text", -1), -1);
-    EXPECT_EQ(logged.size(), 7u);
+    EXPECT_EQ(logged.size(), 11u);
+    for (const std::string& line : logged) {
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        EXPECT_LT(line.size(), file.string().size() + 200) << line;
+    }
     EXPECT_TRUE(fs::exists(file));
     EXPECT_TRUE(brokenFiles().empty());
 }

@@ -137,11 +137,14 @@ TEST_F(DesktopPackagesTest, RemoteConfigurationComesFromTheLocalFile) {
         {R"({"other": 1})", R"({"AdActive":true})"},
         {R"({"all_Game_data": )", std::nullopt},
         {R"(["all_Game_data"])", std::nullopt},
+        {"deep", std::nullopt},  // 100 000 nested arrays
     };
+    const std::string deep =
+        R"({"all_Game_data":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file ? c.file : "(no file)");
         std::filesystem::remove(dir / DesktopRemoteConfig::kFileName);
-        if (c.file) write(DesktopRemoteConfig::kFileName, c.file);
+        if (c.file) write(DesktopRemoteConfig::kFileName, c.file == std::string("deep") ? deep : c.file);
         DesktopRemoteConfig remote(dir / DesktopRemoteConfig::kFileName);
         EXPECT_EQ(c.value, remoteValue(remote));
     }
