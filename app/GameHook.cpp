@@ -1,11 +1,17 @@
 #include "app/GameHook.h"
 
 #include "game/scenes/Scenes.h"
+#include "game/store/PlayerView.h"
 
 namespace host {
 
 void registerGameScenes() { game::registerScenes(); }
 
 const char* gameFirstScene() { return game::firstScene(); }
+
+GameView gameView() {
+    const game::PlayerView v = game::playerView();
+    return {v.firstPerson, v.onTarget, v.newGame};
+}
 
 }  // namespace host

@@ -8,4 +8,12 @@ void registerGameScenes();
 // The scene the game starts in, or nullptr when the game names none.
 const char* gameFirstScene();
 
+// What the game's view shows this frame, for the aim point and the keys line.
+struct GameView {
+    bool firstPerson = false;  // the player's own view, with no full-screen panel over it
+    bool onTarget = false;     // the view ray rests on something the player can act on
+    bool newGame = false;      // the store is not bought yet
+};
+GameView gameView();
+
 }  // namespace host

@@ -307,11 +307,8 @@ void HostApp::drawScene() {
 void HostApp::drawOverlay() {
     ImDrawList& fg = *ImGui::GetForegroundDrawList();
     const float s = std::max(0.6f, float(window_.height()) / 1080.0f);
-    if (input_.mouseLookMode()) {
-        const ImVec2 c(float(window_.width()) * 0.5f, float(window_.height()) * 0.5f);
-        fg.AddCircleFilled(c, 4 * s + 1, IM_COL32(0, 0, 0, 120));
-        fg.AddCircleFilled(c, 3 * s, IM_COL32(255, 255, 255, 230));
-    }
+    aim_.update(gameView(), eng::Time::unscaledDeltaTime());
+    aim_.draw(fg, fonts_, float(window_.width()), float(window_.height()), float(window_.height()) / 1080.0f);
     if (!notice_.empty() && eng::Time::realtimeSinceStartup() < noticeUntil_) {
         const float size = 32 * s;
         ImFont* font = fonts_.pick(size);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AimOverlay.h"
 #include "app/FontSet.h"
 #include "app/FrameStats.h"
 #include "app/GlWindow.h"
@@ -48,6 +49,7 @@ private:
     InputMapper input_;
     FontSet fonts_;
     FrameStats stats_;
+    AimOverlay aim_;
     std::unique_ptr<ShapeRenderer> shapes_;
     std::unique_ptr<WorldTextRenderer> labels_;
     std::unique_ptr<UiRenderer> ui_;

@@ -81,6 +81,7 @@ void Equip::onStart() {
 void Equip::onUpdate() { Shoot(); }
 
 void Equip::Shoot() {
+    aimsAtTarget_ = false;
     // Hands busy: only keep the pick target cleared; every other button keeps its state.
     if (!CrateCheck) {
         if (Outline) {
@@ -95,7 +96,11 @@ void Equip::Shoot() {
     const eng::Vec3 origin = Camera->transform().position();
     const eng::Vec3 direction = Camera->transform().forward();
     eng::RaycastHit hit;
-    auto cast = [&](uint32_t mask) { return eng::Physics::raycast(origin, direction, Range, mask, hit); };
+    auto cast = [&](uint32_t mask) {
+        const bool struck = eng::Physics::raycast(origin, direction, Range, mask, hit);
+        aimsAtTarget_ = aimsAtTarget_ || struck;
+        return struck;
+    };
     const float step = GlobalValues::TutorialStart;
 
     // 1. The counter, while the player is away from it.

@@ -139,6 +139,7 @@ private:
     bool SScheck = true;   // Open and Close may be offered
     bool SPCheck = true;   // Set Price may be offered
     int indexSetPrice = 0; // last product index sent to the price panel; read nowhere
+    bool aimsAtTarget_ = false;  // the last ray pass struck something through one of the masks
 
 public:
     // Read-only views of the private state, for tests and tools.
@@ -147,6 +148,8 @@ public:
     bool pickLatched() const { return only1; }
     bool storeButtonsAllowed() const { return SScheck; }
     bool setPriceAllowed() const { return SPCheck; }
+    // The view ray rested on something the player can act on in the last ray pass.
+    bool aimsAtTarget() const { return aimsAtTarget_; }
 };
 
 }  // namespace game
