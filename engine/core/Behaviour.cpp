@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineInternals.h"
 #include "engine/core/Invoke.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -12,17 +12,17 @@ namespace eng {
 Behaviour::Behaviour(const Behaviour& other) : Component(other) {}
 
 void Behaviour::onLive() {
-    Engine::get().behaviourBecameLive(*this);
+    detail::EngineInternals::behaviourBecameLive(*this);
     onEnable();
 }
 
 void Behaviour::onNotLive() {
-    Engine::get().markLiveDirty();
+    detail::EngineInternals::markLiveDirty();
     // A destroyed object gets no further callbacks.
     if (isPendingDestroy() || gameObject().isPendingDestroy()) return;
     onDisable();
     // Switching the object off ends its routines for good; disabling only the behaviour does not.
-    if (!gameObject().activeInHierarchy()) Engine::get().scheduler().cancelRoutines(this);
+    if (!gameObject().activeInHierarchy()) detail::EngineInternals::scheduler().cancelRoutines(this);
 }
 
 RoutineHandle Behaviour::startRoutine(Routine routine) {
@@ -30,7 +30,7 @@ RoutineHandle Behaviour::startRoutine(Routine routine) {
         log::error("Cannot start a routine on the inactive object " + gameObject().name());
         return {};
     }
-    return Engine::get().scheduler().start(*this, std::move(routine));
+    return detail::EngineInternals::scheduler().start(*this, std::move(routine));
 }
 
 void Behaviour::invoke(std::string_view method, float delay) {
@@ -40,7 +40,7 @@ void Behaviour::invoke(std::string_view method, float delay) {
         return;
     }
     if (isPendingDestroy() || gameObject().isPendingDestroy()) return;
-    Engine::get().scheduler().schedule(*this, *call, delay);
+    detail::EngineInternals::scheduler().schedule(*this, *call, delay);
 }
 
 }  // namespace eng

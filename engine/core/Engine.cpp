@@ -5,6 +5,7 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "engine/core/EngineInternals.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -15,8 +16,8 @@
 namespace eng {
 
 namespace detail {
-Object* resolve(ObjectId id) { return id ? Engine::get().resolve(id) : nullptr; }
-ObjectId remapForCopy(ObjectId id) { return id ? Engine::get().remapForCopy(id) : id; }
+Object* resolve(ObjectId id) { return id ? EngineInternals::resolve(id) : nullptr; }
+ObjectId remapForCopy(ObjectId id) { return id ? EngineInternals::remapForCopy(id) : id; }
 }  // namespace detail
 
 Engine& Engine::get() {

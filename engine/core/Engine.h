@@ -27,6 +27,7 @@ namespace eng {
 namespace detail {
 class Scheduler;
 struct SceneState;
+struct EngineInternals;
 }  // namespace detail
 
 class Engine {
@@ -78,17 +79,6 @@ public:
     // Application focus, delivered to every live behaviour.
     void sendApplicationFocus(bool hasFocus);
 
-    // Internal: used by GameObject, Behaviour, Transform, scenes and time.
-    void onActiveChanged(GameObject& object);
-    void onParentChanged(GameObject& object);
-    void attachComponent(GameObject& object, std::unique_ptr<Component> component);
-    void markLiveDirty() { liveDirty_ = true; }
-    void behaviourBecameLive(Behaviour& behaviour);
-    detail::Scheduler& scheduler() { return *scheduler_; }
-    detail::SceneState& scenes() { return *scenes_; }
-    Object* resolve(ObjectId id) const;
-    ObjectId remapForCopy(ObjectId id) const;
-
     struct Clock {
         float deltaTime = 0;
         float unscaledDeltaTime = 0;
@@ -98,16 +88,28 @@ public:
         uint64_t frameCount = 0;
         double fixedAccumulator = 0;
     };
-    Clock& clock() { return clock_; }
+    // Read-only: the frame loop advances it; Time::setTimeScale sets the scale.
+    const Clock& clock() const { return clock_; }
     float fixedDeltaTime() const { return fixedDelta_; }
-    bool isBuildingScene() const { return buildingDepth_ > 0; }
-    void beginSceneBuild();
-    void endSceneBuild();
-    void destroySceneObjects();
     // True while a scene load destroys the old scene's objects (services skip their farewells then).
     bool isUnloadingScene() const { return unloadingScene_; }
 
 private:
+    // Internal: used by GameObject, Behaviour, Transform, scenes and time, through
+    // detail::EngineInternals (engine/core/EngineInternals.h), which nothing outside engine/core includes.
+    friend struct detail::EngineInternals;
+    void onActiveChanged(GameObject& object);
+    void onParentChanged(GameObject& object);
+    void attachComponent(GameObject& object, std::unique_ptr<Component> component);
+    void markLiveDirty() { liveDirty_ = true; }
+    void behaviourBecameLive(Behaviour& behaviour);
+    Object* resolve(ObjectId id) const;
+    ObjectId remapForCopy(ObjectId id) const;
+    bool isBuildingScene() const { return buildingDepth_ > 0; }
+    void beginSceneBuild();
+    void endSceneBuild();
+    void destroySceneObjects();
+
     Engine();
     ~Engine();
     struct Slot {

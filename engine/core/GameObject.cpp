@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineInternals.h"
 
 namespace eng {
 
@@ -16,11 +16,11 @@ void GameObject::setLayer(int layer) {
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    Engine::get().onActiveChanged(*this);
+    detail::EngineInternals::onActiveChanged(*this);
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
-    Engine::get().attachComponent(*this, std::move(component));
+    detail::EngineInternals::attachComponent(*this, std::move(component));
 }
 
 bool GameObject::isPersistent() const {

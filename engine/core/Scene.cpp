@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineInternals.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneState.h"
 
 namespace eng {
 
 namespace {
-detail::SceneState& state() { return Engine::get().scenes(); }
+detail::SceneState& state() { return detail::EngineInternals::scenes(); }
 }  // namespace
 
 namespace detail {
@@ -18,14 +18,14 @@ void SceneState::perform(const std::string& name) {
     auto it = registry.find(name);
     if (it == registry.end()) return;
     Engine& e = Engine::get();
-    e.destroySceneObjects();
+    detail::EngineInternals::destroySceneObjects();
     activeName = name;
     activeIndex = it->second.buildIndex;
     ++handle;
     SceneBuilder builder = it->second.builder;  // the builder may re-register scenes
-    e.beginSceneBuild();
+    detail::EngineInternals::beginSceneBuild();
     builder();
-    e.endSceneBuild();
+    detail::EngineInternals::endSceneBuild();
     for (Service* s : std::vector<Service*>(e.services())) s->onSceneLoaded();
 }
 

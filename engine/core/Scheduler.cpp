@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineInternals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace eng::detail {
 
-RoutineRun* currentRun() { return Engine::get().scheduler().current(); }
+RoutineRun* currentRun() { return detail::EngineInternals::scheduler().current(); }
 
 Scheduler::~Scheduler() { clear(); }
 
@@ -203,24 +203,24 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> awaiting)
     return handle_;
 }
 
-bool RoutineHandle::running() const { return id_ && Engine::get().scheduler().isRunning(id_); }
+bool RoutineHandle::running() const { return id_ && detail::EngineInternals::scheduler().isRunning(id_); }
 
 void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
     auto& e = Engine::get();
-    e.scheduler().setWait(h, detail::WaitKind::GameTime, e.clock().time + double(seconds), nullptr);
+    detail::EngineInternals::scheduler().setWait(h, detail::WaitKind::GameTime, e.clock().time + double(seconds), nullptr);
 }
 
 void WaitRealSeconds::await_suspend(std::coroutine_handle<> h) const {
     auto& e = Engine::get();
-    e.scheduler().setWait(h, detail::WaitKind::RealTime, e.clock().realtime + double(seconds), nullptr);
+    detail::EngineInternals::scheduler().setWait(h, detail::WaitKind::RealTime, e.clock().realtime + double(seconds), nullptr);
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<> h) const {
-    Engine::get().scheduler().setWait(h, detail::WaitKind::NextFrame, 0, nullptr);
+    detail::EngineInternals::scheduler().setWait(h, detail::WaitKind::NextFrame, 0, nullptr);
 }
 
 void WaitUntil::await_suspend(std::coroutine_handle<> h) const {
-    Engine::get().scheduler().setWait(h, detail::WaitKind::Until, 0, condition);
+    detail::EngineInternals::scheduler().setWait(h, detail::WaitKind::Until, 0, condition);
 }
 
 }  // namespace eng

@@ -4,7 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineInternals.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -71,7 +71,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         const Vec3 ps = parent ? parent->lossyScale() : Vec3(1);
         localScale_ = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
     }
-    Engine::get().onParentChanged(gameObject());
+    detail::EngineInternals::onParentChanged(gameObject());
 }
 
 Transform* Transform::child(int index) const {

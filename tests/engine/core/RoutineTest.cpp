@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineInternals.h"
 #include "engine/core/Invoke.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/MainThread.h"
@@ -107,7 +108,7 @@ TEST_F(RoutineTest, OwnerDestroyedOrSwitchedOffEndsRoutines) {
     EXPECT_FALSE(r.running());
     frames(10);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(engine().scheduler().pendingCallCount(), 0u);
+    EXPECT_EQ(eng::detail::EngineInternals::scheduler().pendingCallCount(), 0u);
 }
 
 TEST_F(RoutineTest, StartOnInactiveOwnerIsRefused) {
