@@ -11,7 +11,7 @@
 
 #include "app/GameHook.h"
 #include "app/HostScenes.h"
-#include "app/SceneWalk.h"
+#include "app/OutlineLookup.h"
 #include "app/Screenshot.h"
 #include "app/SdlAudioMixer.h"
 #include "app/ShapeRenderer.h"
@@ -20,6 +20,7 @@
 #include "engine/anim/Outline.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LiveSet.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -74,7 +75,8 @@ const char* kHelpLines[][2] = {
 
 }  // namespace
 
-HostApp::HostApp(HostOptions options) : options_(std::move(options)) {}
+HostApp::HostApp(HostOptions options, Clock::time_point launched)
+    : options_(std::move(options)), launched_(launched) {}
 
 HostApp::~HostApp() { shutdown(); }
 
@@ -273,33 +275,19 @@ void HostApp::drawScene() {
     const float focalPixels =
         float(window_.height()) / (2.0f * std::tan(glm::radians(camera->verticalFieldOfView()) * 0.5f));
     shapes_->begin(projection * view, eye, focalPixels);
-    walkActiveScene([&](eng::GameObject& o, WalkState& state) {
-        const auto& components = o.components();
-        if (components.size() < 2) return;  // the Transform alone draws nothing
-        for (const auto& c : components) {
-            if (!c->enabled() || c->isPendingDestroy()) continue;
-            if (auto* outline = dynamic_cast<eng::Outline*>(c.get())) {
-                state.highlighted = true;
-                state.highlightColor = outline->color;
-                state.highlightWidth = outline->width;
-            }
+    outlines_.gather();
+    for (const eng::Shape* shape : eng::liveComponents<eng::Shape>()) {
+        const eng::Mat4 world = shape->transform().localToWorld();
+        ShapeRenderer::Highlight h;
+        if (const eng::Outline* outline = outlines_.covering(shape->transform())) {
+            // The outline's width is in pixels: grow the rim with the distance to keep it.
+            const float distance = glm::length(eng::Vec3(world[3]) - eye);
+            h = {true, outline->color, std::max(0.003f, outline->width * 0.5f * distance / focalPixels)};
         }
-        for (const auto& c : components) {
-            if (!c->enabled() || c->isPendingDestroy()) continue;
-            if (auto* shape = dynamic_cast<eng::Shape*>(c.get())) {
-                ShapeRenderer::Highlight h;
-                if (state.highlighted) {
-                    // The outline's width is in pixels: grow the rim with the distance to keep it.
-                    const float distance = glm::length(eng::Vec3(state.world[3]) - eye);
-                    h = {true, state.highlightColor,
-                         std::max(0.003f, state.highlightWidth * 0.5f * distance / focalPixels)};
-                }
-                shapes_->add(*shape, state.world, h);
-            } else if (auto* label = dynamic_cast<eng::Text3D*>(c.get())) {
-                labels_->add(*label, state.world, eye);
-            }
-        }
-    });
+        shapes_->add(*shape, world, h);
+    }
+    for (const eng::Text3D* label : eng::liveComponents<eng::Text3D>())
+        labels_->add(*label, label->transform().localToWorld(), eye);
     shapes_->draw();
     labels_->draw(view, projection);
 }
@@ -385,11 +373,15 @@ int HostApp::run() {
             }
         }
         window_.swap();
+        if (frame_ == 1) firstFrameMs_ = secondsSince(launched_) * 1000.0;
         stats_.add(secondsSince(frameStart) * 1000.0);
         if (lastFrame) running_ = false;
     }
     eng::prefs().save();
-    if (options_.frames > 0) std::printf("%s\n", stats_.summary().c_str());
+    if (options_.frames > 0) {
+        std::printf("%s\n", stats_.summary().c_str());
+        std::printf("first frame: %.0f ms\n", firstFrameMs_);
+    }
     shutdown();
     return exitCode;
 }

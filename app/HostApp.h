@@ -6,6 +6,7 @@
 // The preferences store is saved when the window loses focus and at quit.
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "app/GlWindow.h"
 #include "app/HostOptions.h"
 #include "app/InputMapper.h"
+#include "app/OutlineLookup.h"
 
 namespace host {
 
@@ -25,7 +27,9 @@ class SdlAudioMixer;
 
 class HostApp {
 public:
-    explicit HostApp(HostOptions options);
+    // `launched`: when the program started, for the time to the first frame.
+    explicit HostApp(HostOptions options,
+                     std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now());
     ~HostApp();
     // Runs until the player quits (or --frames ran out); returns the process exit code.
     int run();
@@ -53,6 +57,7 @@ private:
     std::unique_ptr<ShapeRenderer> shapes_;
     std::unique_ptr<WorldTextRenderer> labels_;
     std::unique_ptr<UiRenderer> ui_;
+    OutlineLookup outlines_;
     SdlAudioMixer* mixer_ = nullptr;  // owned by the engine's audio service
     bool imguiStarted_ = false;
     bool running_ = true;
@@ -65,6 +70,8 @@ private:
     std::string notice_;
     double noticeUntil_ = 0;
     uint64_t frame_ = 0;
+    std::chrono::steady_clock::time_point launched_;
+    double firstFrameMs_ = 0;
 };
 
 }  // namespace host

@@ -11,9 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
-#include "game/common/GlobalValues.h"
-#include "game/scenes/data/Products.h"
 #include "game/scenes/Scenes.h"
+
+#include "bench/StockedStore.h"
 
 namespace {
 
@@ -35,32 +35,13 @@ void BM_BuildGamePlay(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildGamePlay)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// A saved game past the tutorial's stocking steps: all four racks owned, a crate of every product in
-// the store and every shelf slot full.
-void seedStockedStore() {
-    using game::GlobalValues;
-    GlobalValues::TutorialStart = 20;
-    GlobalValues::IsBuyStore = 1;
-    GlobalValues::TotalCash = 1000;
-    GlobalValues::RackIndex = 0;
-    GlobalValues::RackValue = "SoldR1";
-    GlobalValues::RackIndex = 1;
-    GlobalValues::RackValue = "SoldR2";
-    GlobalValues::Rack3GV = 1;
-    GlobalValues::Rack4GV = 1;
-    for (int i = 0; i < game::data::kProductCount; ++i) {
-        GlobalValues::GroceryIndex = i;
-        GlobalValues::GroceryValue = std::string(game::data::kProducts[size_t(i)].name) + " 1 6 5";
-    }
-}
-
 void BM_GamePlayFrame(benchmark::State& state) {
     quietLog();
     game::registerScenes();
     eng::Engine& e = eng::Engine::get();
     e.reset();
     eng::prefs().reset();
-    if (state.range(0) == 1) seedStockedStore();
+    if (state.range(0) == 1) benchsupport::seedStockedStore();
     eng::SceneManager::loadSceneImmediately("GamePlay");
     for (int i = 0; i < 10; ++i) e.tick(1.0f / 60);
     int frame = 0;

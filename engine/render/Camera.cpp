@@ -9,13 +9,26 @@
 
 namespace eng {
 
+namespace {
+
+// Scene order, then the order of the components on one object.
+bool comesFirst(const Camera& a, const Camera& b) {
+    const GameObject& oa = a.gameObject();
+    const GameObject& ob = b.gameObject();
+    if (&oa != &ob) return oa.sceneOrder() < ob.sceneOrder();
+    for (const auto& c : oa.components()) {
+        if (c.get() == &a) return true;
+        if (c.get() == &b) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 Camera* Camera::current() {
     Camera* best = nullptr;
-    for (GameObject* o : Engine::get().allObjects()) {
-        if (!o->activeInHierarchy()) continue;
-        for (Camera* c : o->getComponents<Camera>())
-            if (c->enabled() && (!best || c->depth > best->depth)) best = c;
-    }
+    for (Camera* c : liveComponents<Camera>())
+        if (!best || c->depth > best->depth || (c->depth == best->depth && comesFirst(*c, *best))) best = c;
     return best;
 }
 

@@ -3,6 +3,7 @@
 // the enabled camera on an active object with the highest depth (ties: the first in scene order).
 // Screen points are pixels with the origin at the bottom-left (see Screen).
 #include "engine/core/Component.h"
+#include "engine/core/LiveSet.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -13,7 +14,7 @@ struct Ray {
     Vec3 at(float distance) const { return origin + direction * distance; }
 };
 
-class Camera : public ComponentOf<Camera> {
+class Camera : public ComponentOf<Camera, Listed<Camera>> {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
     // > 0: on a screen narrower than this aspect the vertical view widens so that the sides stay in

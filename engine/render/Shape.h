@@ -4,6 +4,7 @@
 // transform. Box: size is the full extent. Cylinder and capsule: along local y, size.x is the diameter.
 // Sphere: size.x is the diameter. Quad: a flat rectangle in the local x-y plane facing -z.
 #include "engine/core/Component.h"
+#include "engine/core/LiveSet.h"
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 
@@ -11,7 +12,7 @@ namespace eng {
 
 enum class ShapeKind { Box, Cylinder, Sphere, Capsule, Quad };
 
-class Shape : public ComponentOf<Shape> {
+class Shape : public ComponentOf<Shape, Listed<Shape>> {
 public:
     Shape() = default;
     Shape(ShapeKind kind, Vec3 size, Color color) : kind(kind), size(size), color(color) {}

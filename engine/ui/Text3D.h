@@ -4,11 +4,12 @@
 // viewer looking along +z), lit by nothing. The alignment places the text block relative to the
 // object's origin: Left starts it there, Center centres it on it, Right ends it there (likewise Top,
 // Middle, Bottom). See TextLabel.h for the text itself and its colour mark-up.
+#include "engine/core/LiveSet.h"
 #include "engine/ui/TextLabel.h"
 
 namespace eng {
 
-class Text3D : public ComponentOf<Text3D, TextLabel> {
+class Text3D : public ComponentOf<Text3D, Listed<Text3D, TextLabel>> {
 public:
     Text3D() { align = TextAlign::Center; verticalAlign = TextVerticalAlign::Middle; color = {1, 1, 1, 1}; }
     explicit Text3D(std::string text, float characterSize = 0.1f) : Text3D() {
