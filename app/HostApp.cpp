@@ -30,6 +30,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Shape.h"
 #include "engine/standins/InstallDesktopPackages.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ClearSpot.h"
 #include "engine/ui/Text3D.h"
 
 #ifndef BRINDLEWICK_FONT_DIR
@@ -292,20 +294,28 @@ void HostApp::drawScene() {
     labels_->draw(view, projection);
 }
 
+// The package notice is drawn only (it takes no clicks) and goes where it hides no control.
+void HostApp::drawNotice(ImDrawList& fg) {
+    const float canvasScale = eng::Canvas::scaleFactor();
+    const float size = 32 / canvasScale * std::max(0.6f, float(window_.height()) / 1080.0f);
+    ImFont* font = fonts_.pick(size * canvasScale);
+    const ImVec2 t = font->CalcTextSizeA(size * canvasScale, FLT_MAX, 0, notice_.c_str());
+    const float padX = 24 * size / 32, padY = 12 * size / 32;
+    const eng::Vec2 box{t.x / canvasScale + 2 * padX, t.y / canvasScale + 2 * padY};
+    const eng::CanvasRect r = eng::clearSpot(box, eng::shownControlRects(), eng::Canvas::canvasSize(), 24);
+    const ImVec2 min(r.x * canvasScale, r.y * canvasScale);
+    const ImVec2 max(r.right() * canvasScale, r.bottom() * canvasScale);
+    fg.AddRectFilled(min, max, IM_COL32(20, 24, 32, 220), 12 * size / 32 * canvasScale);
+    fg.AddText(font, size * canvasScale, ImVec2(min.x + padX * canvasScale, min.y + padY * canvasScale),
+               IM_COL32(255, 255, 255, 255), notice_.c_str());
+}
+
 void HostApp::drawOverlay() {
     ImDrawList& fg = *ImGui::GetForegroundDrawList();
     const float s = std::max(0.6f, float(window_.height()) / 1080.0f);
     aim_.update(gameView(), eng::Time::unscaledDeltaTime());
     aim_.draw(fg, fonts_, float(window_.width()), float(window_.height()), float(window_.height()) / 1080.0f);
-    if (!notice_.empty() && eng::Time::realtimeSinceStartup() < noticeUntil_) {
-        const float size = 32 * s;
-        ImFont* font = fonts_.pick(size);
-        const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0, notice_.c_str());
-        const ImVec2 min((float(window_.width()) - t.x) * 0.5f - 24 * s, float(window_.height()) - 180 * s);
-        const ImVec2 max(min.x + t.x + 48 * s, min.y + t.y + 24 * s);
-        fg.AddRectFilled(min, max, IM_COL32(20, 24, 32, 220), 12 * s);
-        fg.AddText(font, size, ImVec2(min.x + 24 * s, min.y + 12 * s), IM_COL32(255, 255, 255, 255), notice_.c_str());
-    }
+    if (!notice_.empty() && eng::Time::realtimeSinceStartup() < noticeUntil_) drawNotice(fg);
     if (!showHelp_) return;
     const float size = 30 * s, title = 40 * s, pad = 28 * s;
     // Columns as wide as their longest entry.

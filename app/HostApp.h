@@ -5,6 +5,7 @@
 // at most 0.1 s) -> draw the 3D view, world labels and UI -> swap.
 // The preferences store is saved when the window loses focus and at quit.
 #include <SDL2/SDL.h>
+#include <imgui.h>
 
 #include <chrono>
 #include <memory>
@@ -46,6 +47,7 @@ private:
     void render();
     void drawScene();
     void drawOverlay();
+    void drawNotice(ImDrawList& fg);
     std::string chooseScene() const;
 
     HostOptions options_;

@@ -333,8 +333,11 @@ eng::GameObject& catalogueCard(SceneIndex& index, eng::Transform& page, int i, i
                                           std::string(p.name), "ADD 1 CRATE", 28);
         lock.setActive(false);
         locks.push_back(lock);
-        // Over the bottom of its lock, just above the add button it points to.
-        eng::GameObject& hand = pointer("Pro1Anim", c, ui::at({0.5f, 0}, {0, 124}, {200, 42}), "TAP ADD");
+        // In the strip between its lock's words and the add button it points to; it pulses about its
+        // bottom edge so that it grows away from the button.
+        eng::UiRect handRect = ui::at({0.5f, 0}, {0, 164}, {200, 36});
+        handRect.pivot = {0.5f, 1};
+        eng::GameObject& hand = pointer("Pro1Anim", c, handRect, "TAP ADD");
         index.add(hand);
         eng::GameObject& cover = blocker("AppleProductOverlay", c, ui::filling(0), "");
         cover.setActive(false);
