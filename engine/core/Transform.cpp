@@ -9,45 +9,72 @@
 
 namespace eng {
 
+namespace {
+uint64_t nextPoseVersion = 0;
+}
+
 Transform::Transform(const Transform& other)
     : ComponentOf<Transform>(other),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {}
+      localScale_(other.localScale_),
+      localVersion_(++nextPoseVersion) {}
 
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->position() + parent_->rotation() * (parent_->lossyScale() * localPosition_);
+void Transform::changed() {
+    localVersion_ = ++nextPoseVersion;
+    invalidateWorld();
 }
 
-Quat Transform::rotation() const {
-    if (!parent_) return localRotation_;
-    return glm::normalize(parent_->rotation() * localRotation_);
+void Transform::invalidateWorld() {
+    if (!worldValid_ && !matrixValid_) return;
+    worldValid_ = false;
+    matrixValid_ = false;
+    for (Transform* child : children_) child->invalidateWorld();
 }
 
-Vec3 Transform::lossyScale() const {
-    if (!parent_) return localScale_;
-    return parent_->lossyScale() * localScale_;
+void Transform::updateWorld() const {
+    // The same arithmetic as composing level by level from the root, so cached and fresh agree exactly.
+    World& w = world_;
+    if (!parent_) {
+        w.position = localPosition_;
+        w.rotation = localRotation_;
+        w.scale = localScale_;
+        w.version = localVersion_;
+    } else {
+        const World& p = parent_->world();
+        w.position = p.position + p.rotation * (p.scale * localPosition_);
+        w.rotation = glm::normalize(p.rotation * localRotation_);
+        w.scale = p.scale * localScale_;
+        w.version = std::max(p.version, localVersion_);
+    }
+    worldValid_ = true;
 }
 
 void Transform::setPosition(const Vec3& world) {
     if (!parent_) {
         localPosition_ = world;
+        changed();
         return;
     }
     const Vec3 s = parent_->lossyScale();
     const Vec3 local = glm::inverse(parent_->rotation()) * (world - parent_->position());
     localPosition_ = Vec3(s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0);
+    changed();
 }
 
 void Transform::setRotation(const Quat& world) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    changed();
 }
 
 Mat4 Transform::localToWorld() const {
+    if (matrixValid_) return world_.matrix;
     Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
              glm::scale(Mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorld() * m : m;
+    if (parent_) m = parent_->localToWorld() * m;
+    world_.matrix = m;
+    matrixValid_ = true;
+    return m;
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const { return Vec3(localToWorld() * Vec4(local, 1.0f)); }
@@ -70,6 +97,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         setRotation(wr);
         const Vec3 ps = parent ? parent->lossyScale() : Vec3(1);
         localScale_ = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+        changed();
     }
     detail::EngineInternals::onParentChanged(gameObject());
 }
@@ -110,6 +138,7 @@ Transform& Transform::root() {
 
 void Transform::linkChild(Transform* child, int index) {
     child->parent_ = this;
+    child->changed();
     if (index < 0 || index >= int(children_.size())) children_.push_back(child);
     else children_.insert(children_.begin() + index, child);
 }
@@ -117,6 +146,7 @@ void Transform::linkChild(Transform* child, int index) {
 void Transform::unlinkChild(Transform* child) {
     std::erase(children_, child);
     child->parent_ = nullptr;
+    child->changed();
 }
 
 }  // namespace eng

@@ -18,15 +18,15 @@ public:
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
     Vec3 localEulerAngles() const { return quatToEuler(localRotation_); }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = eulerToQuat(degrees); }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalPosition(const Vec3& p) { localPosition_ = p; changed(); }
+    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); changed(); }
+    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = eulerToQuat(degrees); changed(); }
+    void setLocalScale(const Vec3& s) { localScale_ = s; changed(); }
 
-    Vec3 position() const;
-    Quat rotation() const;
+    Vec3 position() const { return world().position; }
+    Quat rotation() const { return world().rotation; }
     Vec3 eulerAngles() const { return quatToEuler(rotation()); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return world().scale; }
     void setPosition(const Vec3& world);
     void setRotation(const Quat& world);
     void setEulerAngles(const Vec3& degrees) { setRotation(eulerToQuat(degrees)); }
@@ -55,16 +55,42 @@ public:
     Transform& root();
     const std::vector<Transform*>& children() const { return children_; }
 
+    // Grows whenever the world pose may have changed: this transform or one above it moved, or the
+    // object was reparented. Keep the value read and compare it to skip work for what did not move.
+    uint64_t poseVersion() const { return world().version; }
+
 private:
     friend class Engine;
     void linkChild(Transform* child, int index = -1);
     void unlinkChild(Transform* child);
+
+    // World pose, composed from the parent's on first use after a change above or here.
+    struct World {
+        Vec3 position{0, 0, 0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1, 1, 1};
+        Mat4 matrix{1.0f};
+        uint64_t version = 0;
+    };
+    const World& world() const {
+        if (!worldValid_) updateWorld();
+        return world_;
+    }
+    void updateWorld() const;
+    // A local change: a new version here and the cached poses of the subtree dropped.
+    void changed();
+    void invalidateWorld();
 
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t localVersion_ = 0;
+    mutable World world_;
+    // A valid cache implies valid caches above: invalidation stops where it finds one already dropped.
+    mutable bool worldValid_ = false;
+    mutable bool matrixValid_ = false;
 };
 
 }  // namespace eng

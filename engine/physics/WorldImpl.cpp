@@ -27,33 +27,13 @@ bool sameScale(const Vec3& a, const Vec3& b) {
     return d.x <= kPoseEpsilon && d.y <= kPoseEpsilon && d.z <= kPoseEpsilon;
 }
 
-// The path from a transform up to the root; reused to keep the per-step walk allocation-free.
+// The transforms from `t` up to the root; reused to keep the walk allocation-free.
 thread_local std::vector<const Transform*> pathBuffer;
 
 const std::vector<const Transform*>& pathToRoot(const Transform& t) {
     pathBuffer.clear();
     for (const Transform* p = &t; p; p = p->parent()) pathBuffer.push_back(p);
     return pathBuffer;
-}
-
-// Same composition as Transform::position()/rotation()/lossyScale(), top-down in one pass.
-Pose composeTopDown(const std::vector<const Transform*>& path) {
-    Pose pose;
-    bool first = true;
-    for (auto it = path.rbegin(); it != path.rend(); ++it) {
-        const Transform* t = *it;
-        if (first) {
-            pose.position = t->localPosition();
-            pose.rotation = t->localRotation();
-            pose.scale = t->localScale();
-            first = false;
-            continue;
-        }
-        pose.position = pose.position + pose.rotation * (pose.scale * t->localPosition());
-        pose.rotation = glm::normalize(pose.rotation * t->localRotation());
-        pose.scale = pose.scale * t->localScale();
-    }
-    return pose;
 }
 
 Rigidbody* liveBody(const GameObject& g) {
@@ -72,7 +52,7 @@ struct WakeCallback : btBroadphaseAabbCallback {
 
 }  // namespace
 
-Pose worldPose(const Transform& t) { return composeTopDown(pathToRoot(t)); }
+Pose worldPose(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
 
 std::unique_ptr<btCollisionShape> makeShape(const ColliderGeometry& g, const Vec3& scale) {
     const Vec3 s = glm::abs(scale);
@@ -249,7 +229,8 @@ void WorldImpl::resolve(ColliderRecord& r) {
     r.isTrigger = c.isTrigger && !r.character;
 
     const auto& path = pathToRoot(c.transform());
-    r.pose = composeTopDown(path);
+    r.pose = worldPose(c.transform());
+    r.poseVersion = c.transform().poseVersion();
     r.chain.clear();
     BodyRecord* body = nullptr;
     for (const Transform* t : path) {
@@ -410,7 +391,9 @@ void WorldImpl::syncBody(BodyRecord& b) {
         applyBodySettings(b);
     }
     btRigidBody& body = *b.body;
-    const Pose p = worldPose(rb.transform());
+    const uint64_t version = rb.transform().poseVersion();
+    const Pose p = version == b.poseVersion ? Pose{b.position, b.rotation} : worldPose(rb.transform());
+    b.poseVersion = version;
     if (!samePose(p.position, p.rotation, b.position, b.rotation)) {
         const btTransform pose = toBt(p.position, p.rotation);
         body.setWorldTransform(pose);
@@ -441,15 +424,21 @@ bool WorldImpl::syncRecord(ColliderRecord& r) {
     Collider& c = *r.collider;
     if (!r.character && c.isTrigger != r.isTrigger) return false;
 
-    const auto& path = pathToRoot(c.transform());
+    const int layer = c.gameObject().layer();
+    const ColliderGeometry g = c.geometry();
+    const Transform& t = c.transform();
+    const uint64_t version = t.poseVersion();
+    // Neither moved nor reparented since the last sync (the version also grows on a reparent).
+    if (version == r.poseVersion && layer == r.layer && g == r.geometry) return true;
+
+    const auto& path = pathToRoot(t);
     if (path.size() < r.chain.size()) return false;
     for (size_t i = 0; i < r.chain.size(); ++i)
         if (path[i] != r.chain[i]) return false;
     if (!r.body && path.size() != r.chain.size()) return false;  // a root gained a parent
-    const Pose pose = composeTopDown(path);
+    const Pose pose = worldPose(t);
+    r.poseVersion = version;
 
-    const int layer = c.gameObject().layer();
-    const ColliderGeometry g = c.geometry();
     const bool reshape = !(g == r.geometry) || !sameScale(pose.scale, r.shapeScale);
     const bool moved = !samePose(pose.position, pose.rotation, r.pose.position, r.pose.rotation);
     if (!reshape && !moved && layer == r.layer) return true;

@@ -66,6 +66,7 @@ struct ColliderRecord {
     // The transforms from the collider's own up to its body's (inclusive), or to the root.
     std::vector<Transform*> chain;
     Pose pose;          // world pose of the collider's object at the last sync
+    uint64_t poseVersion = 0;  // its transform's pose version at the last sync
     btTransform local;  // Part: child transform within its body's compound
     size_t index = 0;   // in WorldImpl::colliders
 
@@ -96,6 +97,7 @@ struct BodyRecord {
     // The pose last written to (dynamic) or read from (kinematic) its object.
     Vec3 position{0, 0, 0};
     Quat rotation{1, 0, 0, 0};
+    uint64_t poseVersion = 0;  // its transform's pose version when that pose was taken
 };
 
 // Accepts broadphase pairs that need collision response: at least one dynamic body, no trigger, no
@@ -196,6 +198,7 @@ struct WorldImpl {
     ColliderRecord* recordOf(const btCollisionObject* object, int childIndex) const;
 };
 
+// The transform's cached world pose.
 Pose worldPose(const Transform& t);
 std::unique_ptr<btCollisionShape> makeShape(const ColliderGeometry& g, const Vec3& scale);
 // Half the total height of a character's capsule shape (caps included).

@@ -111,6 +111,7 @@ void WorldImpl::writeBack() {
         const Pose p = worldPose(tr);
         b->position = p.position;
         b->rotation = p.rotation;
+        b->poseVersion = tr.poseVersion();
     }
 }
 

@@ -58,6 +58,43 @@ TEST_F(TransformTest, SetParentKeepsWorldPoseAndChildOrder) {
     EXPECT_EQ(b.transform().parent(), nullptr);
 }
 
+// The world pose is cached: a move or reparent anywhere above must reach the grandchild, and only then
+// may its pose version change.
+TEST_F(TransformTest, CachedWorldPoseFollowsChangesAboveAndVersionGrowsOnlyThen) {
+    GameObject& root = createObject("root");
+    GameObject& mid = createObject("mid", &root.transform());
+    GameObject& leaf = createObject("leaf", &mid.transform());
+    GameObject& other = createObject("other");
+    mid.transform().setLocalPosition({1, 0, 0});
+    leaf.transform().setLocalPosition({0, 0, 2});
+    Transform& t = leaf.transform();
+    expectNear(t.position(), {1, 0, 2});
+    const Mat4 before = t.localToWorld();
+    uint64_t version = t.poseVersion();
+    EXPECT_EQ(t.poseVersion(), version) << "reading does not change it";
+    other.transform().setPosition({5, 5, 5});
+    EXPECT_EQ(t.poseVersion(), version) << "an unrelated move";
+
+    root.transform().setLocalEulerAngles({0, 90, 0});
+    EXPECT_GT(t.poseVersion(), version);
+    expectNear(t.position(), {2, 0, -1});
+    expectNear(t.forward(), {1, 0, 0});
+    expectNear(t.transformPoint({0, 0, 0}), {2, 0, -1});
+    EXPECT_NE(t.localToWorld(), before);
+    version = t.poseVersion();
+
+    root.transform().setLocalScale({2, 2, 2});
+    expectNear(t.lossyScale(), {2, 2, 2});
+    expectNear(t.position(), {4, 0, -2});
+    EXPECT_GT(t.poseVersion(), version);
+    version = t.poseVersion();
+
+    mid.transform().setParent(&other.transform(), false);
+    EXPECT_GT(t.poseVersion(), version);
+    expectNear(t.position(), {6, 5, 7});
+    expectNear(t.lossyScale(), {1, 1, 1});
+}
+
 TEST_F(TransformTest, InactiveParentHidesChildren) {
     GameObject& parent = createObject("parent");
     GameObject& child = createObject("child", &parent.transform());
