@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -11,6 +12,76 @@
 namespace eng::detail {
 
 RoutineRun* currentRun() { return detail::EngineInternals::scheduler().current(); }
+
+namespace {
+
+constexpr double kEpsilon = 1e-6;
+
+// Heap order of delayed calls: the soonest (then the first scheduled) on top.
+bool callAfter(const DelayedCall& a, const DelayedCall& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+
+// Appends the merge of two ordered lists to `out`.
+template <class T, class Less>
+void mergeInto(const std::vector<T>& a, const std::vector<T>& b, std::vector<T>& out, Less less) {
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out), less);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- timer heap
+
+void TimerHeap::place(size_t i, RoutineRun* run) {
+    items_[i] = run;
+    run->heapIndex = i;
+}
+
+void TimerHeap::siftUp(size_t i) {
+    RoutineRun* run = items_[i];
+    while (i > 0) {
+        const size_t parent = (i - 1) / 2;
+        if (!before(run, items_[parent])) break;
+        place(i, items_[parent]);
+        i = parent;
+    }
+    place(i, run);
+}
+
+void TimerHeap::siftDown(size_t i) {
+    RoutineRun* run = items_[i];
+    const size_t n = items_.size();
+    for (;;) {
+        size_t child = 2 * i + 1;
+        if (child >= n) break;
+        if (child + 1 < n && before(items_[child + 1], items_[child])) ++child;
+        if (!before(items_[child], run)) break;
+        place(i, items_[child]);
+        i = child;
+    }
+    place(i, run);
+}
+
+void TimerHeap::push(RoutineRun* run) {
+    items_.push_back(run);
+    siftUp(items_.size() - 1);
+}
+
+void TimerHeap::remove(RoutineRun* run) {
+    const size_t i = run->heapIndex;
+    run->heapIndex = RoutineRun::kNotQueued;
+    RoutineRun* last = items_.back();
+    items_.pop_back();
+    if (last == run) return;
+    place(i, last);
+    siftUp(i);
+    siftDown(last->heapIndex);
+}
+
+void TimerHeap::clear() {
+    for (RoutineRun* run : items_) run->heapIndex = RoutineRun::kNotQueued;
+    items_.clear();
+}
+
+// ---------------------------------------------------------------- scheduler
 
 Scheduler::~Scheduler() { clear(); }
 
@@ -25,9 +96,9 @@ RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
     run->leaf = handle;
     run->seq = nextSeq_++;
     RoutineRun& ref = *run;
-    runs_.push_back(std::move(run));
-    resume(ref);
     const uint64_t id = ref.id;
+    runs_.emplace(id, std::move(run));
+    resume(ref);
     if (depth_ == 0) sweep();
     return RoutineHandle(id);
 }
@@ -35,20 +106,29 @@ RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
 void Scheduler::schedule(Behaviour& owner, std::function<void(Behaviour&)> call, float delay) {
     auto& clock = Engine::get().clock();
     calls_.push_back({&owner, std::move(call), clock.time + double(delay), clock.frameCount, nextSeq_++, false});
+    std::push_heap(calls_.begin(), calls_.end(), callAfter);
 }
 
 void Scheduler::cancelRoutines(const Behaviour* owner) {
-    for (auto& r : runs_)
-        if (r->owner == owner) r->cancelled = true;
+    for (auto& [id, r] : runs_)
+        if (r->owner == owner && !r->cancelled) {
+            r->cancelled = true;
+            ended(*r);
+        }
     if (depth_ == 0) sweep();
 }
 
 void Scheduler::cancelCalls(const Behaviour* owner) {
     for (auto& c : calls_)
+        if (c.owner == owner && !c.cancelled) {
+            c.cancelled = true;
+            ++cancelledCalls_;
+        }
+    for (auto& c : dueCalls_)
         if (c.owner == owner) c.cancelled = true;
 }
 
-void Scheduler::setWait(std::coroutine_handle<> leaf, WaitKind kind, double due, std::function<bool()> until) {
+void Scheduler::setWait(std::coroutine_handle<> leaf, WaitKind kind, double due, const std::function<bool()>* until) {
     RoutineRun* run = current_;
     if (!run) {
         log::error("A routine waited outside of a routine started by a behaviour");
@@ -57,9 +137,23 @@ void Scheduler::setWait(std::coroutine_handle<> leaf, WaitKind kind, double due,
     run->leaf = leaf;
     run->kind = kind;
     run->due = due;
-    run->until = std::move(until);
+    run->until = until;
     run->frame = Engine::get().clock().frameCount;
     run->seq = nextSeq_++;
+    if (run->cancelled) return;  // it never resumes
+    switch (kind) {
+        case WaitKind::GameTime: gameTimers_.push(run); break;
+        case WaitKind::RealTime: realTimers_.push(run); break;
+        case WaitKind::NextFrame:
+            nextFrame_.push_back(run);
+            run->inList = true;
+            break;
+        case WaitKind::Until:
+            conditions_.push_back(run);
+            run->inList = true;
+            break;
+        case WaitKind::None: break;
+    }
 }
 
 void Scheduler::resume(RoutineRun& run) {
@@ -73,83 +167,166 @@ void Scheduler::resume(RoutineRun& run) {
     run.executing = false;
     current_ = saved;
     if (run.root.done()) run.finished = true;
+    if (run.finished || run.cancelled) ended(run);
+}
+
+void Scheduler::ended(RoutineRun& run) {
+    if (run.ended) return;
+    run.ended = true;
+    ended_.push_back(&run);
+}
+
+// Builds due_: what is due this frame, by due time, then scheduling order. Timed routines and calls
+// come out of their heaps in that order; everything else is keyed by the current time and sits in
+// lists kept in scheduling order, so merges replace a sort. A wait begun in this frame is never due.
+void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
+    auto dueBefore = [](const Due& a, const Due& b) { return a.key != b.key ? a.key < b.key : a.seq < b.seq; };
+    auto usable = [&](const RoutineRun* r) { return !r->cancelled && !r->finished && !r->executing && r->frame < frame; };
+
+    // Game-time waits and delayed calls.
+    timed_.clear();
+    deferred_.clear();
+    while (!gameTimers_.empty() && now + kEpsilon >= gameTimers_.top()->due) {
+        RoutineRun* r = gameTimers_.top();
+        gameTimers_.pop();
+        if (r->frame >= frame) deferred_.push_back(r);
+        else if (usable(r)) timed_.push_back({r->due, r->seq, r, 0});
+    }
+    for (RoutineRun* r : deferred_) gameTimers_.push(r);
+    untimed_.clear();
+    carriedCalls_.clear();
+    while (!calls_.empty() && now + kEpsilon >= calls_.front().due) {
+        std::pop_heap(calls_.begin(), calls_.end(), callAfter);
+        DelayedCall c = std::move(calls_.back());
+        calls_.pop_back();
+        if (c.cancelled) {
+            --cancelledCalls_;
+        } else if (c.frame >= frame) {
+            carriedCalls_.push_back(std::move(c));
+        } else {
+            untimed_.push_back({c.due, c.seq, nullptr, dueCalls_.size()});
+            dueCalls_.push_back(std::move(c));
+        }
+    }
+    for (DelayedCall& c : carriedCalls_) {
+        calls_.push_back(std::move(c));
+        std::push_heap(calls_.begin(), calls_.end(), callAfter);
+    }
+    due_.clear();
+    mergeInto(timed_, untimed_, due_, dueBefore);
+    std::swap(timed_, due_);
+
+    // Waits keyed by the current time: real-time waits, the next frame, conditions.
+    realDue_.clear();
+    deferred_.clear();
+    while (!realTimers_.empty() && realNow + kEpsilon >= realTimers_.top()->due) {
+        RoutineRun* r = realTimers_.top();
+        realTimers_.pop();
+        if (r->frame >= frame) deferred_.push_back(r);
+        else if (usable(r)) realDue_.push_back(r);
+    }
+    for (RoutineRun* r : deferred_) realTimers_.push(r);
+    // Seldom more than one: an insertion into scheduling order.
+    for (size_t i = 1; i < realDue_.size(); ++i)
+        for (size_t j = i; j > 0 && realDue_[j]->seq < realDue_[j - 1]->seq; --j) std::swap(realDue_[j], realDue_[j - 1]);
+
+    untimed_.clear();
+    size_t taken = 0;
+    while (taken < nextFrame_.size() && nextFrame_[taken]->frame < frame) {
+        RoutineRun* r = nextFrame_[taken++];
+        r->inList = false;
+        if (usable(r)) untimed_.push_back({now, r->seq, r, 0});
+    }
+    nextFrame_.erase(nextFrame_.begin(), nextFrame_.begin() + std::ptrdiff_t(taken));
+
+    due_.clear();
+    size_t kept = 0;
+    for (RoutineRun* r : conditions_) {
+        if (usable(r) && r->until && *r->until && (*r->until)()) {
+            r->inList = false;
+            due_.push_back({now, r->seq, r, 0});
+        } else {
+            conditions_[kept++] = r;
+        }
+    }
+    conditions_.resize(kept);
+    merged_.clear();
+    mergeInto(untimed_, due_, merged_, dueBefore);
+    if (!realDue_.empty()) {
+        untimed_.clear();
+        for (RoutineRun* r : realDue_) untimed_.push_back({now, r->seq, r, 0});
+        due_.clear();
+        mergeInto(merged_, untimed_, due_, dueBefore);
+        std::swap(merged_, due_);
+    }
+
+    due_.clear();
+    mergeInto(timed_, merged_, due_, dueBefore);
 }
 
 void Scheduler::runDue() {
     auto& clock = Engine::get().clock();
-    const double now = clock.time;
-    const double realNow = clock.realtime;
-    const uint64_t frame = clock.frameCount;
-    constexpr double kEpsilon = 1e-6;
-
-    struct Due {
-        double key;
-        uint64_t seq;
-        RoutineRun* run;
-        size_t call;
-    };
-    std::vector<Due> due;
-    for (auto& r : runs_) {
-        if (r->cancelled || r->finished || r->executing || r->frame >= frame) continue;
-        switch (r->kind) {
-            case WaitKind::GameTime:
-                if (now + kEpsilon >= r->due) due.push_back({r->due, r->seq, r.get(), 0});
-                break;
-            case WaitKind::RealTime:
-                if (realNow + kEpsilon >= r->due) due.push_back({now, r->seq, r.get(), 0});
-                break;
-            case WaitKind::NextFrame: due.push_back({now, r->seq, r.get(), 0}); break;
-            case WaitKind::Until:
-                if (r->until && r->until()) due.push_back({now, r->seq, r.get(), 0});
-                break;
-            case WaitKind::None: break;
-        }
-    }
-    for (size_t i = 0; i < calls_.size(); ++i) {
-        const auto& c = calls_[i];
-        if (!c.cancelled && c.frame < frame && now + kEpsilon >= c.due) due.push_back({c.due, c.seq, nullptr, i});
-    }
-    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-        return a.key != b.key ? a.key < b.key : a.seq < b.seq;
-    });
+    collectDue(clock.time, clock.realtime, clock.frameCount);
 
     ++depth_;
-    for (const Due& d : due) {
+    for (const Due& d : due_) {
         if (d.run) {
             if (d.run->cancelled || d.run->finished || d.run->executing) continue;
             resume(*d.run);
         } else {
-            // Copy out: the call may schedule more calls and grow the vector.
-            if (calls_[d.call].cancelled) continue;
-            calls_[d.call].cancelled = true;
-            Behaviour* owner = calls_[d.call].owner;
-            auto call = calls_[d.call].call;
+            // dueCalls_ does not grow meanwhile: calls scheduled now go to the heap.
+            DelayedCall& c = dueCalls_[d.call];
+            if (c.cancelled) continue;
+            c.cancelled = true;
+            Behaviour* owner = c.owner;
             if (owner->isPendingDestroy() || owner->gameObject().isPendingDestroy()) continue;
-            call(*owner);
+            c.call(*owner);
         }
     }
     --depth_;
+    due_.clear();
+    dueCalls_.clear();
     sweep();
 }
 
 void Scheduler::sweep() {
-    std::erase_if(runs_, [](const std::unique_ptr<RoutineRun>& r) {
-        if (r->executing || !(r->finished || r->cancelled)) return false;
+    if (cancelledCalls_ > 64 && cancelledCalls_ * 2 > calls_.size()) {
+        std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
+        std::make_heap(calls_.begin(), calls_.end(), callAfter);
+        cancelledCalls_ = 0;
+    }
+    if (ended_.empty()) return;
+    std::swap(ended_, sweeping_);
+    bool inLists = false;
+    for (RoutineRun* r : sweeping_) {
+        if (r->executing) continue;
+        if (r->heapIndex != RoutineRun::kNotQueued) (r->kind == WaitKind::RealTime ? realTimers_ : gameTimers_).remove(r);
+        inLists |= r->inList;
+    }
+    if (inLists) {
+        auto leaving = [](const RoutineRun* r) { return r->ended && !r->executing; };
+        std::erase_if(nextFrame_, leaving);
+        std::erase_if(conditions_, leaving);
+    }
+    for (RoutineRun* r : sweeping_) {
+        if (r->executing) {
+            ended_.push_back(r);  // freed once it is back
+            continue;
+        }
         if (r->root) r->root.destroy();
-        return true;
-    });
-    std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
+        runs_.erase(r->id);
+    }
+    sweeping_.clear();
 }
 
 bool Scheduler::isRunning(uint64_t id) const {
-    for (auto& r : runs_)
-        if (r->id == id) return !r->finished && !r->cancelled;
-    return false;
+    auto it = runs_.find(id);
+    return it != runs_.end() && !it->second->finished && !it->second->cancelled;
 }
 
 size_t Scheduler::routineCount() const {
     return size_t(std::count_if(runs_.begin(), runs_.end(),
-                                [](auto& r) { return !r->finished && !r->cancelled; }));
+                                [](auto& r) { return !r.second->finished && !r.second->cancelled; }));
 }
 
 size_t Scheduler::pendingCallCount() const {
@@ -157,10 +334,16 @@ size_t Scheduler::pendingCallCount() const {
 }
 
 void Scheduler::clear() {
-    for (auto& r : runs_)
+    for (auto& [id, r] : runs_)
         if (r->root && !r->executing) r->root.destroy();
     runs_.clear();
+    gameTimers_.clear();
+    realTimers_.clear();
+    nextFrame_.clear();
+    conditions_.clear();
+    ended_.clear();
     calls_.clear();
+    cancelledCalls_ = 0;
 }
 
 }  // namespace eng::detail
@@ -220,7 +403,7 @@ void NextFrame::await_suspend(std::coroutine_handle<> h) const {
 }
 
 void WaitUntil::await_suspend(std::coroutine_handle<> h) const {
-    detail::EngineInternals::scheduler().setWait(h, detail::WaitKind::Until, 0, condition);
+    detail::EngineInternals::scheduler().setWait(h, detail::WaitKind::Until, 0, &condition);
 }
 
 }  // namespace eng

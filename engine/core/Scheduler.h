@@ -1,8 +1,13 @@
 #pragma once
 // Internal: the queue of running routines and pending delayed calls of every behaviour.
+//
+// Waiting routines sit where their wait puts them: timed waits in heaps ordered by due time, next-frame
+// waits in a list, conditions in a list checked once a frame. A frame touches only what is due (and the
+// conditions), never every routine.
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -17,6 +22,7 @@ namespace eng::detail {
 enum class WaitKind { None, GameTime, RealTime, NextFrame, Until };
 
 struct RoutineRun {
+    static constexpr size_t kNotQueued = size_t(-1);
     uint64_t id = 0;
     Behaviour* owner = nullptr;
     std::coroutine_handle<> root;
@@ -24,11 +30,14 @@ struct RoutineRun {
     WaitKind kind = WaitKind::None;
     double due = 0;
     uint64_t frame = 0;  // the frame in which the current wait began
-    std::function<bool()> until;
+    const std::function<bool()>* until = nullptr;  // the awaiter's condition, alive while suspended
     uint64_t seq = 0;
+    size_t heapIndex = kNotQueued;  // in its timer heap while a timed wait is queued
+    bool inList = false;            // in the next-frame or condition list
     bool executing = false;
     bool finished = false;
     bool cancelled = false;
+    bool ended = false;  // queued for freeing
 };
 
 struct DelayedCall {
@@ -38,6 +47,27 @@ struct DelayedCall {
     uint64_t frame = 0;
     uint64_t seq = 0;
     bool cancelled = false;
+};
+
+// A binary min-heap of waiting routines by (due, seq); each run knows its index, so a cancelled one
+// leaves at once.
+class TimerHeap {
+public:
+    void push(RoutineRun* run);
+    void remove(RoutineRun* run);
+    RoutineRun* top() const { return items_.front(); }
+    void pop() { remove(items_.front()); }
+    bool empty() const { return items_.empty(); }
+    void clear();
+
+private:
+    static bool before(const RoutineRun* a, const RoutineRun* b) {
+        return a->due != b->due ? a->due < b->due : a->seq < b->seq;
+    }
+    void place(size_t i, RoutineRun* run);
+    void siftUp(size_t i);
+    void siftDown(size_t i);
+    std::vector<RoutineRun*> items_;
 };
 
 class Scheduler {
@@ -56,16 +86,34 @@ public:
     size_t pendingCallCount() const;
     void clear();
 
-    // Called by the waits: records what the running routine waits for.
-    void setWait(std::coroutine_handle<> leaf, WaitKind kind, double due, std::function<bool()> until);
+    // Called by the waits: records what the running routine waits for. `until` must outlive the wait.
+    void setWait(std::coroutine_handle<> leaf, WaitKind kind, double due, const std::function<bool()>* until);
     RoutineRun* current() const { return current_; }
     void markFinished(RoutineRun* run) { run->finished = true; }
 
 private:
+    // One entry of a frame's due list: a routine, or a delayed call (index into dueCalls_).
+    struct Due {
+        double key;
+        uint64_t seq;
+        RoutineRun* run;
+        size_t call;
+    };
     void resume(RoutineRun& run);
+    void ended(RoutineRun& run);
+    void collectDue(double now, double realNow, uint64_t frame);
     void sweep();
-    std::vector<std::unique_ptr<RoutineRun>> runs_;
-    std::vector<DelayedCall> calls_;
+
+    std::unordered_map<uint64_t, std::unique_ptr<RoutineRun>> runs_;
+    TimerHeap gameTimers_, realTimers_;
+    std::vector<RoutineRun*> nextFrame_, conditions_;
+    std::vector<DelayedCall> calls_;  // a heap by (due, seq)
+    size_t cancelledCalls_ = 0;       // in calls_, dropped lazily
+    std::vector<RoutineRun*> ended_, sweeping_;
+    // Reused every frame.
+    std::vector<Due> timed_, untimed_, merged_, due_;
+    std::vector<RoutineRun*> deferred_, realDue_;
+    std::vector<DelayedCall> dueCalls_, carriedCalls_;
     RoutineRun* current_ = nullptr;
     uint64_t nextSeq_ = 1;
     uint64_t nextId_ = 1;
