@@ -12,8 +12,16 @@ constexpr std::string_view kIntent = "android.content.Intent";
 std::string key(std::string_view className, std::string_view field) {
     return std::string(className) + "." + std::string(field);
 }
+// GCC 12 at -O3 reports a false overlap in "literal" + std::string (its bug 105329).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 std::string ref(int id) { return id ? "#" + std::to_string(id) : "null"; }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 const std::string* textArg(const std::vector<JavaValue>& args, size_t i) {
     return i < args.size() ? std::get_if<std::string>(&args[i]) : nullptr;
 }
