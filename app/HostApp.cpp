@@ -105,13 +105,22 @@ bool HostApp::start() {
         return false;
     }
 
+    // Sound first: its clips are made on a worker thread meanwhile.
+    std::string error;
+    auto mixer = std::make_unique<SdlAudioMixer>();
+    if (mixer->open(error)) {
+        mixer_ = mixer.get();
+        eng::audio().setMixer(std::move(mixer));
+    } else {
+        eng::log::info("Sound is off (" + error + ")");
+    }
+
     WindowSettings ws;
     ws.width = options_.width;
     ws.height = options_.height;
     ws.fullscreen = options_.fullscreen;
     ws.vsync = options_.vsync;
     ws.offscreen = options_.offscreen;
-    std::string error;
     if (!window_.open(ws, error)) {
         std::fprintf(stderr, "brindlewick: %s\n", error.c_str());
         return false;
@@ -137,14 +146,6 @@ bool HostApp::start() {
     if (!shapes_->init(error) || !labels_->init(fonts_, error)) {
         std::fprintf(stderr, "brindlewick: renderer: %s\n", error.c_str());
         return false;
-    }
-
-    auto mixer = std::make_unique<SdlAudioMixer>();
-    if (mixer->open(error)) {
-        mixer_ = mixer.get();
-        eng::audio().setMixer(std::move(mixer));
-    } else {
-        eng::log::info("Sound is off (" + error + ")");
     }
 
     eng::Application& application = eng::app();

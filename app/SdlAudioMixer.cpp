@@ -35,23 +35,43 @@ bool SdlAudioMixer::open(std::string& error) {
     open_ = true;
     Mix_AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, 0);
-    for (const std::string& name : synthClipNames()) {
-        const PcmClip pcm = synthesizeClip(name, frequency_);
-        auto c = std::make_unique<Clip>();
-        c->samples.resize(pcm.samples.size() * size_t(channels_));
-        for (size_t i = 0; i < pcm.samples.size(); ++i)
-            for (int ch = 0; ch < channels_; ++ch) c->samples[i * size_t(channels_) + size_t(ch)] = pcm.samples[i];
-        c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->samples.data()),
-                                     Uint32(c->samples.size() * sizeof(int16_t)));
-        if (c->chunk) clips_[name] = std::move(c);
-    }
+    clips_.clear();
+    auto add = [&](const std::string& name) {
+        clips_.push_back(std::make_unique<Clip>());
+        clips_.back()->name = name;
+    };
+    add(std::string(kMusicClip));
+    for (const std::string& name : synthClipNames())
+        if (name != kMusicClip) add(name);
+    maker_ = std::jthread([this](std::stop_token stop) { makeClips(stop); });
     return true;
 }
 
+void SdlAudioMixer::makeClips(std::stop_token stop) {
+    for (auto& c : clips_) {
+        if (stop.stop_requested()) return;
+        const PcmClip pcm = synthesizeClip(c->name, frequency_);
+        std::vector<int16_t> samples(pcm.samples.size() * size_t(channels_));
+        for (size_t i = 0; i < pcm.samples.size(); ++i)
+            for (int ch = 0; ch < channels_; ++ch) samples[i * size_t(channels_) + size_t(ch)] = pcm.samples[i];
+        {
+            std::lock_guard lock(clipsMutex_);
+            c->samples = std::move(samples);
+            c->made = true;
+        }
+        clipMade_.notify_all();
+    }
+}
+
 void SdlAudioMixer::close() {
+    if (maker_.joinable()) {
+        maker_.request_stop();
+        maker_.join();
+    }
     if (open_) {
         Mix_HaltChannel(-1);
-        for (auto& [name, c] : clips_) Mix_FreeChunk(c->chunk);
+        for (auto& c : clips_)
+            if (c->chunk) Mix_FreeChunk(c->chunk);
         clips_.clear();
         Mix_CloseAudio();
     }
@@ -72,8 +92,15 @@ std::string SdlAudioMixer::resolveClipName(const std::string& name) {
 
 SdlAudioMixer::Clip* SdlAudioMixer::clip(const std::string& name) {
     const std::string resolved = resolveClipName(name);
-    auto it = clips_.find(resolved);
-    if (it != clips_.end()) return it->second.get();
+    auto it = std::find_if(clips_.begin(), clips_.end(), [&](const auto& c) { return c->name == resolved; });
+    Clip* c = it == clips_.end() ? nullptr : it->get();
+    if (c && !c->chunk) {
+        std::unique_lock lock(clipsMutex_);
+        clipMade_.wait(lock, [c] { return c->made; });
+        c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->samples.data()),
+                                     Uint32(c->samples.size() * sizeof(int16_t)));
+    }
+    if (c && c->chunk) return c;
     if (warned_.insert(name).second) eng::log::warning("No sound is made for the clip \"" + name + "\"");
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "app/AlphaMipmaps.h"
 #include "app/TextLayout.h"
 #include "app/UiRenderer.h"
 
@@ -54,13 +55,21 @@ bool WorldTextRenderer::init(const FontSet& fonts, std::string& error) {
 
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
-    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    // The labels read coverage alone: one channel, a quarter of the texels to upload and minify,
+    // read back as white with that alpha.
+    ImGui::GetIO().Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    const std::vector<AlphaLevel> levels = alphaMipmaps(pixels, w, h);
+    for (size_t i = 0; i < levels.size(); ++i)
+        glTexImage2D(GL_TEXTURE_2D, GLint(i + 1), GL_R8, levels[i].width, levels[i].height, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, levels[i].texels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
