@@ -212,8 +212,8 @@ void counterItem(int product, eng::Transform& model) {
     eng::GameObject& item = props::shape("Item", &model, kind, {0, size.y / 2, 0}, size, p.color);
     item.setActive(false);
     eng::GameObject& name = eng::createObject("Name", &model);
-    name.transform().setLocalPosition({0, size.y + 0.07f, 0});
-    auto& text = name.addComponent<eng::Text3D>(std::string(p.name), 0.045f);
+    name.transform().setLocalPosition({0, size.y + 0.08f, 0});
+    auto& text = name.addComponent<eng::Text3D>(std::string(p.name), 0.062f);
     text.color = Color::rgb(0xFFFFFF);
     name.setActive(false);
 }
@@ -261,7 +261,8 @@ void buildPaymentScreens(SceneIndex& index) {
     eng::GameObject& root = eng::createObject("PaymentScreens");
 
     // The cashier's display at the left end of the counter, leaning back towards the counter view.
-    const Vec3 boardSize{0.74f, 0.5f, 0.03f};
+    // Sized so that its lines read from the counter view in a 1280x720 window.
+    const Vec3 boardSize{1.0f, 0.6f, 0.03f};
     eng::GameObject& board = props::point("PaymentBoard", &root.transform(),
                                           counterPoint({-0.82f, kCounterTopY + 0.34f, 0.18f}), {25, kCounterYaw, 0});
     props::shape("Face", &board.transform(), eng::ShapeKind::Box, {0, 0, 0.02f}, boardSize, kScreenDark)
@@ -275,10 +276,10 @@ void buildPaymentScreens(SceneIndex& index) {
     const char* values[] = {"ScreenPrice1", "CashReceived", "ChangeReturn", "Giving"};
     const char* initial[] = {"$ 0", "$ 0", "0.00", "0.00"};
     for (int i = 0; i < 4; ++i) {
-        const float y = 0.165f - float(i) * 0.11f;
-        screenLine(b, captions[i], {left, y, 0}, captions[i], eng::TextAlign::Left, Color::rgb(0xB0BEC5), 0.042f);
+        const float y = 0.2f - float(i) * 0.133f;
+        screenLine(b, captions[i], {left, y, 0}, captions[i], eng::TextAlign::Left, Color::rgb(0xB0BEC5), 0.07f);
         eng::Text3D& value = screenLine(b, values[i], {right, y, 0}, initial[i], eng::TextAlign::Right,
-                                        i == 2 ? ui::theme::kAccent : kScreenText);
+                                        i == 2 ? ui::theme::kAccent : kScreenText, 0.064f);
         index.add(value.gameObject());
     }
 

@@ -25,7 +25,10 @@ using eng::Color;
 
 // The root stands 1 m above the feet; the eyes 0.6 m above the root.
 constexpr float kEyeHeight = 0.6f;
+// The eyes sit on the capsule's axis, so its radius keeps the view that far from walls and doors;
+// the near plane's corners lie under 0.07 m from the eyes, well inside it.
 constexpr float kCapsuleRadius = 0.35f;
+constexpr float kNearClip = 0.05f;
 constexpr float kCapsuleHeight = 1.8f;
 
 // An action button: hidden until the player's targeting offers it.
@@ -52,7 +55,7 @@ void buildPlayer(SceneIndex& index) {
     eng::GameObject& player = *rig.player;
     // The feet are 1 m below the root.
     rig.controller->center = {0, kCapsuleHeight / 2 - 1.0f, 0};
-    rig.camera->nearClip = 0.05f;
+    rig.camera->nearClip = kNearClip;
     player.addComponent<Equip>();
 
     // The carried object becomes the hold point's child 0.

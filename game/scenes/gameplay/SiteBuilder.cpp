@@ -85,14 +85,15 @@ eng::GameObject& signBoard(const char* name, eng::Transform& parent, Vec3 center
     return board;
 }
 
-// Signs on the shell: EXIT over the customers' way out (both faces), and a poster on the west wall.
+// Signs on the shell: EXIT over the customers' way out (both faces, large enough to read across the
+// store), and a poster on the west wall.
 void buildShellSigns(eng::Transform& s) {
     const float exitX = (L::kExitDoorMinX + L::kExitDoorMaxX) / 2, y = L::kDoorTopY + 0.3f;
     const Color green = Color::rgb(0x2E7D32), white = Color::rgb(0xFFFFFF);
-    signBoard("ExitSignOut", s, {exitX, y, L::kStoreFrontZ - 0.06f}, 0, {1.2f, 0.4f, 0.05f}, green, "EXIT", 0.26f,
+    signBoard("ExitSignOut", s, {exitX, y, L::kStoreFrontZ - 0.06f}, 0, {1.4f, 0.5f, 0.05f}, green, "EXIT", 0.42f,
               white);
-    signBoard("ExitSignIn", s, {exitX, y, L::kStoreFrontZ + kWallThickness + 0.03f}, 180, {1.2f, 0.4f, 0.05f}, green,
-              "EXIT", 0.26f, white);
+    signBoard("ExitSignIn", s, {exitX, y, L::kStoreFrontZ + kWallThickness + 0.03f}, 180, {1.4f, 0.5f, 0.05f}, green,
+              "EXIT", 0.42f, white);
     // The poster faces into the store (+x), between the front windows and the laptop desk.
     signBoard("WallPoster", s, {L::kStoreMinX + kWallThickness + 0.03f, 2.5f, -56.5f}, -90, {3.6f, 1.1f, 0.04f},
               Color::rgb(0xFFB100), "FRESH EVERY DAY", 0.36f, Color::rgb(0x3E2723));
