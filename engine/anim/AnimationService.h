@@ -13,6 +13,7 @@ class SequencePlayer;
 
 class AnimationService : public Service {
 public:
+    int serviceOrder() const override { return service_order::Animation; }
     void onLateUpdate(float dt) override;
 
     void add(Tween& tween) { tweens_.push_back(&tween); }

@@ -31,6 +31,7 @@ public:
     // The current output when it is a RecordingMixer, else nullptr.
     RecordingMixer* recording();
 
+    int serviceOrder() const override { return service_order::Audio; }
     // Delivers the frame's changes (step 6 of the frame).
     void onEndOfFrame() override;
     // Delivers pending changes now (tests that play outside a frame).

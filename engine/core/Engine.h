@@ -9,6 +9,7 @@
 //  4. UI dispatch, then every-frame steps in execution order (also while paused);
 //  5. game-time systems (tweens, agents), then due routines and delayed calls;
 //  6. end of frame: destruction takes effect, then a pending scene load switches scenes.
+// Within steps 1, 2, 4, 5 and 6 the services run in the order of engine/core/ServiceOrder.h.
 // The host renders after the tick. Tests drive the same loop with a fixed delta.
 #include <memory>
 #include <string>

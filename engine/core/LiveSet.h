@@ -22,6 +22,7 @@ class Listed;
 template <class T>
 class LiveSet : public Service {
 public:
+    int serviceOrder() const override { return service_order::LiveSets; }
     const std::vector<T*>& items() const { return items_; }
 
 private:

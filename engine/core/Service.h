@@ -1,13 +1,15 @@
 #pragma once
 // An engine service (physics, input, UI, audio, navigation, ...): one instance per engine, created on
 // first use through Engine::service<T>(), destroyed by Engine::reset(). The frame loop calls its hooks.
+#include "engine/core/ServiceOrder.h"
+
 namespace eng {
 
 class Service {
 public:
     virtual ~Service() = default;
-    // Lower runs first within each hook.
-    virtual int serviceOrder() const { return 0; }
+    // Lower runs first within each hook; every service takes its place from ServiceOrder.h.
+    virtual int serviceOrder() const = 0;
     // Step 1 of the frame: sample input.
     virtual void onFrameBegin() {}
     // Step 2: one fixed physics step of `dt` game seconds (never while the time scale is 0).

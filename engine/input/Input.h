@@ -83,7 +83,7 @@ public:
     static void injectReleaseAll();
 
     // Service hooks.
-    int serviceOrder() const override { return -1000; }  // before anything that reads input
+    int serviceOrder() const override { return service_order::Input; }
     void onFrameBegin() override;
 
 private:

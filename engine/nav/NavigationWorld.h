@@ -45,6 +45,7 @@ public:
     // either end is not near the mesh (as for agents: start within 2 m, end within about 10 m).
     bool findPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const;
 
+    int serviceOrder() const override { return service_order::Navigation; }
     void onSceneLoaded() override;
     void onLateUpdate(float dt) override;
 

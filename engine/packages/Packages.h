@@ -47,6 +47,7 @@ public:
     FakeAnalytics& fakeAnalytics();
     FakeRemoteConfig& fakeRemoteConfig();
 
+    int serviceOrder() const override { return service_order::Packages; }
     void onFrameBegin() override;
 
 private:

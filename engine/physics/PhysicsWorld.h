@@ -64,7 +64,7 @@ public:
     int overlapCount() const;  // trigger pairs currently overlapping
 
     // Service hooks.
-    int serviceOrder() const override { return 100; }
+    int serviceOrder() const override { return service_order::Physics; }
     void onFrameBegin() override;
     void onPreUpdate() override;
     void onFixedStep(float dt) override;

@@ -20,7 +20,7 @@ namespace eng {
 
 class PointerEvents : public Service {
 public:
-    int serviceOrder() const override { return 110; }
+    int serviceOrder() const override { return service_order::PointerEvents; }
     void onPreUpdate() override;
 
     // The object that got the last down, while the button is held; nullptr otherwise.

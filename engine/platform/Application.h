@@ -33,6 +33,7 @@ enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalAreaNetwo
 
 class Application : public Service {
 public:
+    int serviceOrder() const override { return service_order::Application; }
     using TextHandler = std::function<void(const std::string&)>;
 
     // ---- quitting

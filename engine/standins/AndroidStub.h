@@ -51,6 +51,7 @@ struct AndroidShare {
 
 class AndroidStub : public Service {
 public:
+    int serviceOrder() const override { return service_order::AndroidStub; }
     static constexpr const char* kShareNotice = "Invitation copied to the clipboard";
     AndroidStub();
 

@@ -57,6 +57,7 @@ public:
     bool pointerDown(Vec2 screenPoint);
     bool pointerUp(Vec2 screenPoint);
 
+    int serviceOrder() const override { return service_order::EventSystem; }
     void onPreUpdate() override;
 
 private:
