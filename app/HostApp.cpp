@@ -92,13 +92,13 @@ std::string HostApp::chooseScene() const {
 
 bool HostApp::start() {
     if (options_.seed) eng::Random::setSeed(*options_.seed);
+    // The game checks the saved game as it loads, so it registers first.
+    registerHostScenes();
+    registerGameScenes();
     if (!options_.dataDir.empty())
         eng::prefs().setDataDirectory(options_.dataDir);
     else
         eng::prefs().useUserDataDirectory();
-
-    registerHostScenes();
-    registerGameScenes();
     const std::string scene = chooseScene();
     if (!eng::SceneManager::hasScene(scene)) {
         std::fprintf(stderr, "brindlewick: there is no scene named \"%s\"\n", scene.c_str());
@@ -166,6 +166,7 @@ bool HostApp::start() {
     // The platform packages' desktop stand-ins keep their files beside the saved game.
     eng::installDesktopPackages(eng::prefs().filePath().parent_path());
 
+    saveNotice_.raise(eng::prefs().keptCopy());
     syncWindowSize();
     eng::SceneManager::loadSceneImmediately(scene);
     return true;
@@ -226,6 +227,8 @@ void HostApp::handleEvent(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
         break;
     case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_RETURN && saveNotice_.dismiss()) break;
+        [[fallthrough]];
     case SDL_KEYUP: {
         const HostCommand c = input_.key(mapKey(e.key.keysym.scancode), e.type == SDL_KEYDOWN, e.key.repeat != 0);
         if (c == HostCommand::ToggleHelp) showHelp_ = !showHelp_;
@@ -240,6 +243,8 @@ void HostApp::handleEvent(const SDL_Event& e) {
         motionBy_ += point(e.motion.xrel, e.motion.yrel);
         break;
     case SDL_MOUSEBUTTONDOWN:
+        if (saveNotice_.dismiss()) break;
+        [[fallthrough]];
     case SDL_MOUSEBUTTONUP: {
         flushMotion();
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -313,6 +318,7 @@ void HostApp::drawNotice(ImDrawList& fg) {
 
 void HostApp::drawOverlay() {
     ImDrawList& fg = *ImGui::GetForegroundDrawList();
+    saveNotice_.draw(fg, fonts_, window_.width(), window_.height());
     const float s = std::max(0.6f, float(window_.height()) / 1080.0f);
     aim_.update(gameView(), eng::Time::unscaledDeltaTime());
     aim_.draw(fg, fonts_, float(window_.width()), float(window_.height()), float(window_.height()) / 1080.0f);

@@ -18,6 +18,7 @@
 #include "app/HostOptions.h"
 #include "app/InputMapper.h"
 #include "app/OutlineLookup.h"
+#include "app/SaveDamageNotice.h"
 
 namespace host {
 
@@ -69,6 +70,7 @@ private:
     float pointerScale_ = 1;          // drawable pixels per window unit
     bool motionPending_ = false;
     eng::Vec2 motionTo_{0, 0}, motionBy_{0, 0};
+    SaveDamageNotice saveNotice_;
     std::string notice_;
     double noticeUntil_ = 0;
     uint64_t frame_ = 0;

@@ -164,6 +164,7 @@ void Preferences::setString(std::string_view key, std::string_view value) { set(
 void Preferences::reset() {
     values_.clear();
     saved_.clear();
+    keptCopy_.clear();
 }
 
 bool Preferences::sameValues(const Map& a, const Map& b) {
@@ -192,13 +193,25 @@ bool Preferences::save() {
 }
 
 bool Preferences::load() {
+    keptCopy_.clear();
+    damaged_ = false;
     if (file_.empty()) {
         values_ = saved_;
         return true;
     }
-    const bool ok = readFile();
+    removeStaleTemporary();
+    damaged_ = !readFile();
     saved_ = values_;
-    return ok;
+    if (loadCheck_) loadCheck_(*this);
+    loadedText_.clear();
+    loadedText_.shrink_to_fit();
+    return !damaged_;
+}
+
+// A temporary file is left only by a save that was cut short; the file it was to replace is intact.
+void Preferences::removeStaleTemporary() const {
+    const fs::path tmp = file_.string() + ".tmp";
+    if (::unlink(tmp.c_str()) == 0) log::info("Removed the unfinished save " + tmp.string());
 }
 
 bool Preferences::writeFile() const {
@@ -247,21 +260,57 @@ bool Preferences::writeFile() const {
     return true;
 }
 
-void Preferences::moveAside(std::string_view reason) const {
+// A name for a kept copy that no earlier copy has taken.
+std::string Preferences::brokenCopyPath() const {
     const std::string base = file_.string() + ".broken-" + utcStamp();
     std::string target = base;
     std::error_code ec;
     for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+    return target;
+}
+
+void Preferences::moveAside(std::string_view reason) {
+    const std::string target = brokenCopyPath();
     const std::string what = "Preferences file " + file_.string() + " is unreadable (" + std::string(reason) + ")";
-    if (::rename(file_.c_str(), target.c_str()) == 0)
+    if (::rename(file_.c_str(), target.c_str()) == 0) {
+        keptCopy_ = target;
         log::warning(what + "; moved it to " + target + " and starting from defaults");
-    else
+    } else {
         log::error(what + " and could not be moved to " + target + " (" + errnoText() + "); starting from defaults");
+    }
+}
+
+void Preferences::keepCopy() {
+    if (!keptCopy_.empty() || loadedText_.empty()) return;
+    const std::string target = brokenCopyPath();
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const bool written = fd >= 0 && writeAll(fd, loadedText_) && ::fsync(fd) == 0;
+    const std::string error = written ? "" : errnoText();
+    if (fd >= 0) ::close(fd);
+    if (!written) {
+        log::error("Could not keep a copy of the preferences file as " + target + ": " + error);
+        if (fd >= 0) ::unlink(target.c_str());
+        return;
+    }
+    syncDirectory(file_.parent_path());
+    keptCopy_ = target;
+    log::warning("Kept a copy of the preferences file as it was as " + target);
+}
+
+void Preferences::discard(std::string_view key, std::string_view why) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    damaged_ = true;
+    log::warning("Preferences file " + file_.string() + ": dropped the value of " + log::quoted(key) + ": " +
+                 std::string(why));
+    keepCopy();
 }
 
 bool Preferences::readFile() {
     values_.clear();
-    std::string text, error;
+    std::string& text = loadedText_;
+    std::string error;
     switch (readWholeFile(file_, text, error)) {
         case ReadStatus::Missing: return true;
         case ReadStatus::Failed: moveAside(error); return false;
@@ -295,6 +344,7 @@ bool Preferences::readFile() {
             log::warning("Preferences file " + file_.string() + ": skipped the entry " + log::quoted(key) + ": " + why);
         }
     }
+    if (skipped > 0) keepCopy();
     return skipped == 0;
 }
 

@@ -32,14 +32,17 @@
 // save() writes prefs.json.tmp in the same directory, flushes it to disk and renames it over
 // prefs.json, so a crash at any moment leaves either the old or the new file, never a mix.
 //
-// load(): a missing file means an empty store. A file that cannot be read or is not of the shape
-// above is renamed to prefs.json.broken-<UTC date-time> with a warning naming both paths, and the
-// store starts empty. Single malformed entries of an otherwise sound file are skipped with a
+// load(): a missing file means an empty store; a prefs.json.tmp left by a save cut short is
+// removed. A file that cannot be read or is not of the shape above is renamed to
+// prefs.json.broken-<UTC date-time> with a warning naming both paths, and the store starts empty. Single malformed entries of an otherwise sound file are skipped with a
 // warning each: a wrong type, a number JSON cannot hold (1e400, NaN) or nesting too deep costs
 // only the entry it sits in. Warnings quote keys cut short and escaped, never whole entries.
+// Whenever an entry was skipped (or dropped by the load check), the file's original bytes are first
+// copied to prefs.json.broken-<UTC date-time>, so no save can lose them; keptCopy() names it.
 //
 // Main thread only; there is no locking.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -78,6 +81,20 @@ public:
     // True when the values differ from those the last save() or load() left in lasting storage.
     bool hasUnsavedChanges() const;
 
+    // --- damage found at load ---
+    // A check run at the end of every load from a file, before anything else reads the values: it
+    // discard()s values the program cannot use (the game sets it once, before the first load).
+    using LoadCheck = std::function<void(Preferences&)>;
+    void setLoadCheck(LoadCheck check) { loadCheck_ = std::move(check); }
+
+    // Drops a loaded value as damaged: a warning naming the key (quoted) and `why`, and the file's
+    // bytes kept as a copy as for a skipped entry. Meant for the load check; nothing if key is absent.
+    void discard(std::string_view key, std::string_view why);
+
+    // Where the last load kept the file's original bytes because something in it was skipped,
+    // dropped or unreadable (prefs.json.broken-<UTC date-time>); empty when nothing was lost.
+    const std::filesystem::path& keptCopy() const { return keptCopy_; }
+
     // --- location ---
     // Uses dir/prefs.json from now on and loads it (see load()). The directory is created on the
     // first save() if it does not exist.
@@ -109,12 +126,19 @@ private:
 
     bool writeFile() const;
     bool readFile();
-    void moveAside(std::string_view reason) const;
+    void removeStaleTemporary() const;
+    std::string brokenCopyPath() const;
+    void moveAside(std::string_view reason);
+    void keepCopy();
     static bool sameValues(const Map& a, const Map& b);
 
     Map values_;
     Map saved_;  // what lasting storage holds, as far as this object knows
     std::filesystem::path file_;
+    LoadCheck loadCheck_;
+    std::string loadedText_;  // the file's bytes, while a load runs
+    std::filesystem::path keptCopy_;
+    bool damaged_ = false;
 };
 
 // The process-wide store used by the game (in memory until the host picks a directory).

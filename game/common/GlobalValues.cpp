@@ -24,7 +24,7 @@ Pref<T>& Pref<T>::operator=(T value) {
 template class Pref<float>;
 template class Pref<int>;
 
-std::string PrefRecord::key() const { return prefix_ + eng::text::intText(*index_); }
+std::string PrefRecord::keyAt(int index) const { return prefix_ + eng::text::intText(index); }
 
 std::string PrefRecord::get() const { return eng::prefs().getString(key(), ""); }
 

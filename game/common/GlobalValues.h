@@ -40,7 +40,8 @@ public:
     operator std::string() const { return get(); }
     std::string get() const;
     PrefRecord& operator=(std::string_view value);
-    std::string key() const;
+    std::string key() const { return keyAt(*index_); }
+    std::string keyAt(int index) const;
     bool empty() const { return get().empty(); }
 
 private:

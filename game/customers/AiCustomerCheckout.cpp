@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/text/NumberText.h"
 #include "game/common/GlobalValues.h"
+#include "game/common/SavedRecords.h"
 #include "game/common/SoundManager.h"
 #include "game/customers/AiCustomer.h"
 #include "game/customers/CheckPoint.h"
@@ -44,18 +45,6 @@ const std::string& textOf(const eng::Ref<eng::Text3D>& label) {
 
 void setText(const eng::Ref<eng::Text3D>& label, std::string text) {
     if (label) label->setText(std::move(text));
-}
-
-// The record's fields as separated by single blanks (empty fields kept).
-std::vector<std::string> splitFields(std::string_view record) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (;;) {
-        const size_t blank = record.find(' ', start);
-        fields.emplace_back(record.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
-        if (blank == std::string_view::npos) return fields;
-        start = blank + 1;
-    }
 }
 
 eng::Tween* paymentScreenSlide() {
@@ -310,19 +299,16 @@ void AiCustomer::okaybtn() {
 // of the new item).
 void AiCustomer::lowerRecord(int slot) {
     GlobalValues::GroceryIndex = slot;
-    const std::vector<std::string> fields = splitFields(GlobalValues::GroceryValue.get());
-    // A record that is not four fields with numbers where numbers belong reads as empty.
-    if (fields.size() < 4) return;
-    const auto crates = eng::text::parseFloat(fields[1]);
-    const auto items = eng::text::parseFloat(fields[2]);
-    const auto place = eng::text::parseFloat(fields[3]);
-    if (!crates || !items || !place) return;
-    float lowered = *place - 1;
+    // A record that is not four fields with whole numbers in range reads as empty: it is left alone.
+    auto record = GroceryRecord::parse(GlobalValues::GroceryValue.get());
+    if (!record) return;
+    int lowered = record->lastPlace - 1;
     PlaceProduct* shelf = owningZone(slot);
     if (!shelf) shelf = stockTable();
     if (shelf && slot < int(shelf->shelfproducts.size()))
-        lowered = std::max(lowered, float(shelf->shelfproducts[size_t(slot)].Counter - 1));
-    GlobalValues::GroceryValue = fields[0] + " " + fields[1] + " " + fields[2] + " " + numberText(lowered);
+        lowered = std::max(lowered, shelf->shelfproducts[size_t(slot)].Counter - 1);
+    record->lastPlace = lowered;
+    GlobalValues::GroceryValue = record->text();
 }
 
 // ---- routines

@@ -5,11 +5,13 @@
 #include "game/scenes/drawer/CashDrawerScene.h"
 #include "game/scenes/frontend/FrontEndScenes.h"
 #include "game/scenes/gameplay/GamePlayScene.h"
+#include "game/store/SavedGameCheck.h"
 
 namespace game {
 
 void registerScenes() {
     layers::configure();
+    installSavedGameCheck();
     registerFrontEndScenes();
     eng::SceneManager::registerScene("GamePlay", 3, buildGamePlayScene);
     // A second name of the store scene, loaded by the stepped loader.

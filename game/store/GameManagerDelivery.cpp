@@ -12,6 +12,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/text/NumberText.h"
 #include "game/common/GlobalValues.h"
+#include "game/common/SavedRecords.h"
 #include "game/common/Layout.h"
 #include "game/common/Switches.h"
 #include "game/store/CutScene1.h"
@@ -43,44 +44,6 @@ bool atFirstDropPoint(std::string_view name) {
 }
 
 float step() { return GlobalValues::TutorialStart; }
-
-// A crate-and-shelf record: name, crates left, items left, last place. A record with too few fields
-// or with a field that is not a whole number reads as empty.
-struct GroceryRecord {
-    std::string name;
-    int crates = 0;
-    int items = 0;
-    int lastPlace = -1;
-};
-
-std::optional<GroceryRecord> parseRecord(std::string_view text) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t blank = text.find(' ', start);
-        const size_t end = blank == std::string_view::npos ? text.size() : blank;
-        fields.push_back(text.substr(start, end - start));
-        if (blank == std::string_view::npos) break;
-        start = blank + 1;
-    }
-    if (fields.size() < 4) return std::nullopt;
-    auto crates = eng::text::parseInt(fields[1]);
-    auto items = eng::text::parseInt(fields[2]);
-    auto last = eng::text::parseInt(fields[3]);
-    if (!crates || !items || !last) return std::nullopt;
-    return GroceryRecord{std::string(fields[0]), *crates, *items, *last};
-}
-
-// The whole number in an order line's second field ("Apple 2" -> 2).
-int orderedCrates(std::string_view line) {
-    const size_t blank = line.find(' ');
-    if (blank == std::string_view::npos) return 0;
-    std::string_view field = line.substr(blank + 1);
-    field = field.substr(0, field.find(' '));
-    if (auto n = eng::text::parseInt(field)) return *n;
-    if (auto f = eng::text::parseFloat(field)) return int(*f);
-    return 0;
-}
 
 void setWheels(const std::vector<eng::Ref<eng::GameObject>>& tyres, bool turning) {
     for (size_t k = 0; k < tyres.size() && k < 4; ++k) {
@@ -150,9 +113,9 @@ void GameManager::TruckOffLoad() {
 
             GroceryCounter* record = crate.getComponent<GroceryCounter>();
             if (record) {
-                const auto stored = parseRecord(std::string(GlobalValues::GroceryValue));
-                record->crateCount = stored ? n + stored->crates : n;
-                record->totalGrocery += 6 * n;
+                const auto stored = GroceryRecord::parse(GlobalValues::GroceryValue.get());
+                record->crateCount = stored ? addCounts(n, stored->crates) : n;
+                record->totalGrocery = addCounts(record->totalGrocery, 6 * n);
             }
             const PlaceProduct* zone = plces.get();
             tempShelfCount = zone && i < int(zone->shelfproducts.size()) ? zone->shelfproducts[i].Counter - 1 : -1;
@@ -216,7 +179,7 @@ void GameManager::restoreCrates() {
     float offset = layout::kCrateStackOffset;
     for (int i = 0; i <= 23; ++i) {
         GlobalValues::GroceryIndex = i;
-        const auto stored = parseRecord(std::string(GlobalValues::GroceryValue));
+        const auto stored = GroceryRecord::parse(GlobalValues::GroceryValue.get());
         if (!stored) continue;
         if (Grocery && i < Grocery->transform().childCount()) {
             eng::GameObject& crate = Grocery->transform().child(i)->gameObject();

@@ -15,6 +15,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/common/ExecutionOrderSetup.h"
 #include "game/common/GlobalValues.h"
+#include "game/common/SavedRecords.h"
 #include "game/common/SoundManager.h"
 #include "game/common/Switches.h"
 #include "game/store/Equip.h"
@@ -38,19 +39,6 @@ void setChildShown(eng::GameObject& parent, int index, bool shown) {
 }
 
 Tutorial* hub() { return Tutorial::instanceTut.get(); }
-
-// Splits a record on single blanks.
-std::vector<std::string_view> fields(std::string_view record) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    while (start <= record.size()) {
-        size_t blank = record.find(' ', start);
-        if (blank == std::string_view::npos) blank = record.size();
-        out.push_back(record.substr(start, blank - start));
-        start = blank + 1;
-    }
-    return out;
-}
 
 float defaultItemPrice(int product) {
     GameManager* gm = GameManager::instance.get();
@@ -208,15 +196,10 @@ void PlaceProduct::onStart() {
     eng::GameObject* crates = gm ? objectOf(gm->Grocery) : nullptr;
     for (int i = 0; i <= kSlots; ++i) {
         GlobalValues::GroceryIndex = i;
-        const std::string record = GlobalValues::GroceryValue;
-        if (record.empty()) continue;
-        const auto f = fields(record);
-        if (f.size() < 4) continue;
-        // A field that is not a number makes the whole record unreadable: skip it as if empty.
-        const auto itemsLeft = eng::text::parseInt(f[2]);
-        const auto lastPlace = eng::text::parseInt(f[3]);
-        if (!itemsLeft || !lastPlace) continue;
-        const int t = *itemsLeft, k = *lastPlace;
+        // A record that is not four fields with whole numbers in range reads as empty.
+        const auto record = GroceryRecord::parse(GlobalValues::GroceryValue.get());
+        if (!record) continue;
+        const int t = record->items, k = record->lastPlace;
         if (k > 5 || i >= int(shelfproducts.size())) continue;
 
         if (k >= 0) {

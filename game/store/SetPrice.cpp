@@ -11,6 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/common/ExecutionOrderSetup.h"
 #include "game/common/GlobalValues.h"
+#include "game/common/SavedRecords.h"
 #include "game/common/SoundManager.h"
 #include "game/common/Switches.h"
 #include "game/store/Equip.h"
@@ -95,8 +96,8 @@ void SetPrice::onStart() {
     for (int i = 0; i < PlaceProduct::kSlots; ++i) {
         GlobalValues::PriceIndex = i;
         const std::string record = GlobalValues::PriceValue;
-        // A record that is not a number is unreadable: leave the tag as it is.
-        if (record.empty() || !eng::text::parseFloat(record)) continue;
+        // A record that is not a price in range is unreadable: leave the tag as it is.
+        if (!parsePriceRecord(record)) continue;
         if (eng::TextLabel* tag = shelfTag(i)) tag->setText(record + " $");
     }
 }

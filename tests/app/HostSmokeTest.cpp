@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -67,6 +68,31 @@ TEST(HostSmokeTest, OffscreenFramesWriteAPictureAndFrameTimes) {
     EXPECT_GE(colours.size(), 12u);
     EXPECT_LT(panel, 3 * 90);
     EXPECT_GT(sky, 3 * 120);
+}
+
+// A saved game too deep to read once crashed the host at every start.
+TEST(HostSmokeTest, ADamagedSavedGameStartsTwiceAndIsReportedOnce) {
+    const auto data = outputDir() / "damaged-data";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "prefs.json")
+        << R"({"version":1,"values":{"TotalCash":{"type":"float","value":"777"},"X":{"type":"string","value":)"
+        << std::string(100000, '[') << std::string(100000, ']') << "}}}";
+    const std::string args = "--offscreen --frames 3 --seed 1 --data-dir '" + data.string() + "'";
+    const char* notice = "Your saved game could not be read completely. A copy was kept as ";
+
+    const RunResult first = runHost(kHeadless, args);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find(notice), std::string::npos) << first.output;
+    int copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data))
+        copies += e.path().filename().string().starts_with("prefs.json.broken-");
+    EXPECT_EQ(copies, 1);
+
+    const RunResult second = runHost(kHeadless, args);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.output.find(notice), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("median"), std::string::npos) << second.output;
 }
 
 TEST(HostSmokeTest, UnknownSceneIsAClearError) {

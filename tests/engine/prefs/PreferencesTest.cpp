@@ -173,9 +173,11 @@ TEST_F(PreferencesFile, SaveAndLoadRoundTripExactly) {
         EXPECT_FALSE(p.hasUnsavedChanges());
         p.setInt("unsaved", 1);  // never reaches the file
     }
+    writeText(file.string() + ".tmp", "{\"version\":1,\"val");  // left by a save cut short
     Preferences q;
     ASSERT_TRUE(q.setDataDirectory(dir));
     EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(q.keptCopy().empty());
     for (size_t i = 0; i < std::size(floats); ++i)
         EXPECT_EQ(bits(q.getFloat("f " + std::to_string(i), 7.0f)), bits(floats[i])) << floats[i];
     for (size_t i = 0; i < std::size(strings); ++i) EXPECT_EQ(q.getString("s " + std::to_string(i), "x"), strings[i]);
@@ -219,6 +221,7 @@ TEST_F(PreferencesFile, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(fs::exists(file));
         const auto broken = brokenFiles();
         ASSERT_EQ(broken.size(), 1u);
+        EXPECT_EQ(p.keptCopy(), broken[0]);
         EXPECT_EQ(readText(broken[0]), text);
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_NE(logged[0].find(file.string()), std::string::npos) << logged[0];
@@ -260,13 +263,19 @@ TEST_F(PreferencesFile, MalformedEntriesAreSkippedOneByOne) {
     EXPECT_EQ(p.getFloat("float number", 0.0f), 0.25f);
     EXPECT_EQ(p.getString("good string", ""), "SoldR1");
     EXPECT_EQ(p.getInt("int as text", -1), -1);
-    EXPECT_EQ(logged.size(), 11u);
+    EXPECT_EQ(logged.size(), 12u);  // one per skipped entry, one for the kept copy
     for (const std::string& line : logged) {
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
         EXPECT_LT(line.size(), file.string().size() + 200) << line;
     }
+    // The file stays; its bytes are kept as a copy before any save can drop the skipped entries.
     EXPECT_TRUE(fs::exists(file));
-    EXPECT_TRUE(brokenFiles().empty());
+    const auto broken = brokenFiles();
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(p.keptCopy(), broken[0]);
+    EXPECT_EQ(readText(broken[0]), readText(file));
+    ASSERT_TRUE(p.save());
+    EXPECT_EQ(brokenFiles().size(), 1u);
 }
 
 TEST_F(PreferencesFile, FailedSaveKeepsTheChangesUnsaved) {
