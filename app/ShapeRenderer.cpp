@@ -88,9 +88,9 @@ bool ShapeRenderer::init(std::string& error) {
     upload(meshes_[kBox], makeBoxMesh());
     upload(meshes_[kQuad], makeQuadMesh());
     meshes_[kQuad].closed = false;
-    const int segments[3] = {28, 12, 7};
-    const int rings[3] = {14, 7, 4};
-    for (int lod = 0; lod < 3; ++lod) {
+    const int segments[kDetailLevels] = {28, 12, 7, 5};
+    const int rings[kDetailLevels] = {14, 7, 4, 3};
+    for (int lod = 0; lod < kDetailLevels; ++lod) {
         upload(meshes_[kCylinder0 + lod], makeCylinderMesh(segments[lod]));
         upload(meshes_[kSphere0 + lod], makeSphereMesh(rings[lod], segments[lod]));
         upload(meshes_[kHemisphere0 + lod], makeHemisphereMesh((rings[lod] + 1) / 2, segments[lod]));
@@ -151,7 +151,7 @@ bool ShapeRenderer::visible(const eng::Vec3& c, float radius) const {
 int ShapeRenderer::detailFor(const eng::Vec3& centre, float radius) const {
     const float distance = std::max(1e-3f, glm::length(centre - eye_));
     const float pixels = radius / distance * focalPixels_;
-    return pixels > 70 ? 0 : pixels > 18 ? 1 : 2;
+    return pixels > 70 ? 0 : pixels > 18 ? 1 : pixels > 7 ? 2 : 3;
 }
 
 size_t ShapeRenderer::instanceCount() const {
@@ -253,6 +253,19 @@ void ShapeRenderer::drawList(Mesh& mesh, std::vector<Instance>& list) {
     ++drawCalls_;
 }
 
+void ShapeRenderer::sortNearestFirst(std::vector<Instance>& list) {
+    if (list.size() < 2) return;
+    order_.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        const eng::Vec3 d = eng::Vec3(list[i].model[12], list[i].model[13], list[i].model[14]) - eye_;
+        order_.emplace_back(glm::dot(d, d), uint32_t(i));
+    }
+    std::sort(order_.begin(), order_.end());
+    sorted_.clear();
+    for (const auto& [distance, i] : order_) sorted_.push_back(list[i]);
+    list.swap(sorted_);
+}
+
 void ShapeRenderer::draw() {
     drawCalls_ = 0;
     program_.use();
@@ -273,6 +286,7 @@ void ShapeRenderer::draw() {
         } else {
             glDisable(GL_CULL_FACE);
         }
+        sortNearestFirst(m.opaque);
         drawList(m, m.opaque);
     }
     // Rims: only the back faces of the grown shapes, so the object itself stays in front.

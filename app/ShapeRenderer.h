@@ -4,7 +4,9 @@
 //
 // Software rendering (llvmpipe) shades vertices on the calling thread, so the renderer keeps the
 // vertex count down: shapes outside the view are left out, and round shapes use coarser meshes the
-// smaller they appear on screen.
+// smaller they appear on screen (the coarsest for goods a few pixels across, far down an aisle).
+// It is fill-bound as well: opaque shapes are drawn nearest first within each mesh, so the depth test
+// spares the pixels they hide.
 //
 // Lighting: one directional light plus a sky/ground ambient; unlit shapes show their flat colour.
 // Shapes whose colour has alpha below 1 are drawn after the opaque ones, blended, farthest first.
@@ -17,6 +19,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GlProgram.h"
@@ -61,9 +64,9 @@ private:
     };
     enum MeshId {
         kBox, kQuad,
-        kCylinder0, kCylinder1, kCylinder2,
-        kSphere0, kSphere1, kSphere2,
-        kHemisphere0, kHemisphere1, kHemisphere2,
+        kCylinder0, kCylinder1, kCylinder2, kCylinder3,
+        kSphere0, kSphere1, kSphere2, kSphere3,
+        kHemisphere0, kHemisphere1, kHemisphere2, kHemisphere3,
         kMeshCount
     };
     struct Mesh {
@@ -74,11 +77,13 @@ private:
     };
 
     void upload(Mesh& mesh, const MeshData& data);
-    // Detail level 0 (finest) to 2 for a round shape of world radius `radius` at `centre`.
+    static constexpr int kDetailLevels = 4;
+    // Detail level 0 (finest) to kDetailLevels - 1 for a round shape of world radius `radius` at `centre`.
     int detailFor(const eng::Vec3& centre, float radius) const;
     bool visible(const eng::Vec3& centre, float radius) const;
     void push(MeshId mesh, const eng::Mat4& model, const eng::Shape& shape, const Highlight& highlight);
     void drawList(Mesh& mesh, std::vector<Instance>& list);
+    void sortNearestFirst(std::vector<Instance>& list);
 
     GlProgram program_;
     GLint viewProjLoc_ = -1, lightDirLoc_ = -1, cameraLoc_ = -1;
@@ -89,6 +94,8 @@ private:
     float focalPixels_ = 600;
     size_t drawCalls_ = 0;
     size_t culled_ = 0;
+    std::vector<std::pair<float, uint32_t>> order_;  // scratch for sorting
+    std::vector<Instance> sorted_;
 };
 
 }  // namespace host
