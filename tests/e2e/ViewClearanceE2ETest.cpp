@@ -1,5 +1,5 @@
-// The first-person view never shows the inside of a wall or door: wherever the player walks, pushing
-// into what blocks them, the near plane of the camera stays outside every solid box of the scene.
+// The first-person view never shows the inside of a wall or door: pushing into what blocks the player,
+// at a steady and at a halting frame rate, the camera's near plane stays outside every solid box.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -71,12 +71,23 @@ protected:
     }
 };
 
-TEST_F(ViewClearanceE2ETest, WalkingIntoTheClosedGateAndTheWallsKeepsTheViewOutside) {
+TEST_F(ViewClearanceE2ETest, PushingIntoTheClosedGateAndItsJambsKeepsTheViewOutsideAndBack) {
     loadGamePlay();
-    walkTo(100.2f, -67.0f);
-    for (float pitch : {0.0f, 40.0f, -40.0f}) {
-        pushInto(0, pitch);
-        if (HasFatalFailure()) return;
+    const Vec3 gate = object("GateLeaf").transform().position();
+    for (float delta : {1.0f / 60, 0.1f}) {
+        engine().setFrameDelta(delta);
+        // Straight on, and at a slant that slides the player along the gate into its jambs.
+        for (float yaw : {0.0f, 40.0f, -40.0f}) {
+            for (float pitch : {0.0f, 40.0f, -40.0f}) {
+                walkTo(100.2f, -67.0f);
+                pushInto(yaw, pitch, 1.0f);
+                if (HasFatalFailure()) return;
+                // Up close the gate's rails would lie across the whole view.
+                if (std::abs(eyes().x - gate.x) < 1.5f) {
+                    EXPECT_LT(eyes().z, gate.z - 0.5f) << eyes().x;
+                }
+            }
+        }
     }
 }
 

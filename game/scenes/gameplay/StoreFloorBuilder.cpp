@@ -221,10 +221,14 @@ void buildGate(SceneIndex& index) {
     eng::GameObject& gate = props::point("Rightgate", nullptr, {gateX, L::kDoorTopY, L::kStoreFrontZ + 0.15f});
     eng::GameObject& leaf = block("GateLeaf", &gate.transform(), {0, -height / 2, 0}, {width, height, 0.08f},
                                   kGateGlass, Solidity::None);
-    leaf.addComponent<eng::BoxCollider>(Vec3{width, height, 0.08f});
+    // The closed gate stops the player well before its glass, so that up close its rails do not lie
+    // across the view; open, the pad is up under the lintel, above everyone's head.
+    constexpr float kGatePad = 0.3f;
+    leaf.addComponent<eng::BoxCollider>(Vec3{width, height, 0.08f + kGatePad}, Vec3{0, 0, -kGatePad / 2});
     for (float x : {-width / 2 + 0.05f, width / 2 - 0.05f})
         props::shape("Frame", &leaf.transform(), eng::ShapeKind::Box, {x, 0, 0}, {0.1f, height, 0.1f}, kGateFrame);
-    for (float y : {-height / 2 + 0.05f, 0.0f, height / 2 - 0.05f})
+    // The cross rail at waist height: at eye height it would lie across the view of anyone at the gate.
+    for (float y : {-height / 2 + 0.05f, -height / 6, height / 2 - 0.05f})
         props::shape("Rail", &leaf.transform(), eng::ShapeKind::Box, {0, y, 0}, {width, 0.1f, 0.1f}, kGateFrame);
     addTween(gate, eng::TweenSettings::rotation({0, 0, 0}, {-88, 0, 0}, 1.2f).withEase(eng::Ease::InOutSine));
     index.add(gate);
