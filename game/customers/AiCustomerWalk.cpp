@@ -191,7 +191,7 @@ void AiCustomer::takeItem(PlaceProduct& table, int s, int position) {
     if (int(HoldProValue.size()) <= position) HoldProValue.resize(size_t(position) + 1);
     HoldProValue[size_t(position)] = slot.product ? slot.product->name() : std::string();
     if (slot.product)
-        if (eng::Transform* item = slot.product->transform().child(slot.Counter - 1)) item->gameObject().setActive(false);
+        if (eng::Transform* item = slot.product->transform().child(PlaceProduct::Display::kFirstItem + slot.Counter - 1)) item->gameObject().setActive(false);
     slot.Counter -= 1;
     // The zone that owns the area copies its counts over the others every frame: the take must be
     // made there too, or the next copy puts the item back.

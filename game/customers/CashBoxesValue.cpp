@@ -18,7 +18,7 @@ int stockCount() { return eng::Random::range(3, 5); }
 
 void showPiece(eng::Transform& piece, bool shown) {
     if (auto* collider = piece.gameObject().getComponent<eng::Collider>()) collider->setEnabled(shown);
-    if (eng::Transform* look = piece.child(0)) look->gameObject().setActive(shown);
+    if (eng::Transform* look = piece.child(CashBoxesValue::Slot::kPieceLook)) look->gameObject().setActive(shown);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ eng::GameObject* CashBoxesValue::spawnPiece(const eng::Vec3& position) {
 }
 
 void CashBoxesValue::onStart() {
-    eng::Transform* base = transform().child(0);
+    eng::Transform* base = transform().child(Slot::kBase);
     if (!base) return;
     // The first stock lies in one heap just above the base.
     const eng::Vec3 point = base->position() + eng::Vec3(0, kStackStep, 0);
@@ -40,9 +40,9 @@ void CashBoxesValue::onStart() {
 
 void CashBoxesValue::onUpdate() {
     eng::Transform& slot = transform();
-    if (slot.childCount() == 1) {
-        // Refill: each new piece lies one step above the child before it.
-        for (int k = 0, n = stockCount(); k < n; ++k) {
+    if (slot.childCount() == Slot::kFirstPiece) {
+        // Only the base is left. Refill: each new piece lies one step above the child before it.
+        for (int k = Slot::kBase, n = stockCount(); k < n; ++k) {
             eng::Transform* below = slot.child(k);
             if (!below || !spawnPiece(below->position() + eng::Vec3(0, kStackStep, 0))) break;
         }

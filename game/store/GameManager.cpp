@@ -228,7 +228,7 @@ void GameManager::restoreRacks() {
         if (record.empty()) continue;
         eng::GameObject* card = r < int(racks.size()) ? cardOf(racks[r]) : nullptr;
         auto hideOffer = [&] {
-            for (int c = 0; c < 4; ++c) setChildActive(card, c, false);
+            for (int c = 0; c < RackCard::kOfferChildren; ++c) setChildActive(card, c, false);
         };
         if (record == "SoldR1") {
             hideOffer();
@@ -319,10 +319,10 @@ void GameManager::AddtoCartRacks(int i) {
     setText(cartCounterText, numberText(cartCounter));
 
     eng::GameObject* card = cardOf(rack);
-    setChildActive(card, 0, false);
-    setChildActive(card, 2, false);
-    setChildActive(card, 3, false);
-    setChildActive(card, 5, true);
+    setChildActive(card, RackCard::Art, false);
+    setChildActive(card, RackCard::Price, false);
+    setChildActive(card, RackCard::Name, false);
+    setChildActive(card, RackCard::Added, true);
 
     if (rack.name == "Rack1") {
         if (step() == 10) {
@@ -382,7 +382,7 @@ void GameManager::ClearRacksAll(int i) {
     Racks& rack = racks[i];
     setText(rack.priceText, dollars(rack.price));
     eng::GameObject* card = cardOf(rack);
-    for (int c = 0; c < 4; ++c) setChildActive(card, c, true);
+    for (int c = 0; c < RackCard::kOfferChildren; ++c) setChildActive(card, c, true);
     if (rack.name == "Rack1") RCheck1 = false;
     if (rack.name == "Rack2") RCheck2 = false;
     if (rack.name == "Rack3" && GlobalValues::Rack3GV == 0) {

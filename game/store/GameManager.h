@@ -50,12 +50,24 @@ public:
     };
 
     // One rack offer of the racks screen; index = rack index. The parent of `addtoCartracks` is the
-    // rack's card: its children 0..3 make up the offer, child 5 marks the rack as added.
+    // rack's card.
     struct Racks {
         std::string name;  // "Rack1" .. "Rack4"
         eng::Ref<eng::Text> priceText;
         float price = 0;
         eng::Ref<eng::Button> addtoCartracks;
+    };
+    // The rack card's children, in order.
+    struct RackCard {
+        enum Child {
+            Art,
+            AddButton,
+            Price,
+            Name,
+            SoldOrInfo,  // the sold mark of racks 1 and 2; a line about the rack on the others
+            Added,       // shown once the rack is in the cart
+        };
+        static constexpr int kOfferChildren = Name + 1;  // Art .. Name make up the offer
     };
 
     // The live laptop (empty when none exists).

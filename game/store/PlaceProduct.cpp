@@ -29,8 +29,6 @@ namespace {
 
 const bool ordered = (eng::ExecutionOrder::set<PlaceProduct>(order::PlaceProduct), true);
 
-constexpr int kPriceTagChild = 6;
-
 using switches::objectOf;
 using switches::setShown;
 
@@ -51,14 +49,14 @@ float defaultItemPrice(int product) {
 eng::GameObject* PlaceProduct::ShelfProducts::priceTag() const {
     eng::GameObject* p = product.get();
     if (!p) return nullptr;
-    eng::Transform* tag = p->transform().child(kPriceTagChild);
+    eng::Transform* tag = p->transform().child(Display::kPriceTag);
     return tag ? &tag->gameObject() : nullptr;
 }
 
 eng::TextLabel* PlaceProduct::ShelfProducts::tagLabel() const {
     eng::GameObject* tag = priceTag();
     if (!tag) return nullptr;
-    eng::Transform* text = tag->transform().child(0);
+    eng::Transform* text = tag->transform().child(Display::kTagLabel);
     return text ? text->gameObject().getComponent<eng::TextLabel>() : nullptr;
 }
 
@@ -139,8 +137,8 @@ void PlaceProduct::PlacePro(int b, eng::GameObject& temp) {
 
     eng::TextLabel* tag = slot.tagLabel();
     if (tag) tag->setText(eng::text::moneyText(defaultItemPrice(b)));
-    setChildShown(*display, kPriceTagChild, true);
-    setChildShown(*display, n, true);
+    setChildShown(*display, Display::kPriceTag, true);
+    setChildShown(*display, Display::kFirstItem + n, true);
 
     // A crate shows one model per item left once it holds six or fewer.
     if (crate->totalGrocery <= 6) {
@@ -206,9 +204,9 @@ void PlaceProduct::onStart() {
             ShelfProducts& slot = shelfproducts[i];
             if (eng::GameObject* display = slot.product.get()) {
                 for (int j = 0; j <= k; ++j) {
-                    setChildShown(*display, j, true);
+                    setChildShown(*display, Display::kFirstItem + j, true);
                     slot.Counter += 1;
-                    setChildShown(*display, kPriceTagChild, true);
+                    setChildShown(*display, Display::kPriceTag, true);
                 }
             }
         }

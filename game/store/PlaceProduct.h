@@ -29,21 +29,27 @@ namespace game {
 
 class PlaceProduct : public eng::BehaviourOf<PlaceProduct> {
 public:
+    static constexpr int kSlots = 23;
+    static constexpr int kItemsPerSlot = 6;
+
+    // A slot's display object, named like its product: its children are, in order, the item models
+    // (filled in index order) and the price tag.
+    struct Display {
+        static constexpr int kFirstItem = 0;
+        static constexpr int kPriceTag = kFirstItem + kItemsPerSlot;
+        static constexpr int kTagLabel = 0;  // the tag's child carrying its Text3D
+    };
+
     // One shelf slot.
     struct ShelfProducts {
-        // The slot's display object, named like its product: children 0..5 are the item models
-        // (filled in index order), child 6 the price tag, whose child 0 carries the tag's Text3D.
-        eng::Ref<eng::GameObject> product;
-        // Items on the slot, 0..6; the items shown are children 0 .. Counter - 1.
+        eng::Ref<eng::GameObject> product;  // the slot's display object
+        // Items on the slot, 0..6; the items shown are the first Counter items.
         int Counter = 0;
 
-        // The price tag (child 6 of `product`) and its label (the tag's child 0), or nullptr.
+        // The price tag and its label, or nullptr.
         eng::GameObject* priceTag() const;
         eng::TextLabel* tagLabel() const;
     };
-
-    static constexpr int kSlots = 23;
-    static constexpr int kItemsPerSlot = 6;
 
     // The zone's stock table: slot i holds product i.
     std::vector<ShelfProducts> shelfproducts;

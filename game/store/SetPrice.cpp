@@ -25,13 +25,6 @@ namespace {
 
 const bool ordered = (eng::ExecutionOrder::set<SetPrice>(order::SetPrice), true);
 
-// Children of the panel's content (child 0 of setPricePanel).
-constexpr int kEntriesGroup = 1;
-constexpr int kCostBox = 2;
-constexpr int kPriceBox = 3;
-constexpr int kEntriesGroup2 = 4;
-constexpr int kProfitBox = 5;
-
 using switches::setShown;
 
 float amountOf(const eng::TextLabel* label) {
@@ -54,7 +47,7 @@ eng::TextLabel* shelfTag(int product) {
 
 eng::GameObject* SetPrice::content() const {
     eng::GameObject* panel = setPricePanel.get();
-    eng::Transform* c = panel ? panel->transform().child(0) : nullptr;
+    eng::Transform* c = panel ? panel->transform().child(Panel::kContent) : nullptr;
     return c ? &c->gameObject() : nullptr;
 }
 
@@ -66,7 +59,7 @@ eng::GameObject* SetPrice::box(int child) const {
 
 eng::TextLabel* SetPrice::boxLabel(int child) const {
     eng::GameObject* b = box(child);
-    eng::Transform* l = b ? b->transform().child(0) : nullptr;
+    eng::Transform* l = b ? b->transform().child(Panel::kBoxLabel) : nullptr;
     return l ? l->gameObject().getComponent<eng::TextLabel>() : nullptr;
 }
 
@@ -77,7 +70,7 @@ void SetPrice::showOnlyEntry(int group, int index) {
 }
 
 void SetPrice::showProfit() {
-    setAmount(boxLabel(kProfitBox), amountOf(boxLabel(kPriceBox)) - amountOf(boxLabel(kCostBox)));
+    setAmount(boxLabel(Panel::ProfitBox), amountOf(boxLabel(Panel::PriceBox)) - amountOf(boxLabel(Panel::CostBox)));
 }
 
 // ---- creation and scene start
@@ -110,17 +103,17 @@ void SetPrice::SetPricePro(int index) {
     ind = index;
 
     // Only the entries of the product being priced stay shown.
-    showOnlyEntry(kEntriesGroup, index);
+    showOnlyEntry(Panel::Pictures, index);
     float cost = 0;
     if (GameManager* gm = GameManager::instance.get())
         if (index >= 0 && index < int(gm->inventory.size())) cost = gm->inventory[index].unitPrice / 6;
-    setAmount(boxLabel(kCostBox), cost);
-    setAmount(boxLabel(kPriceBox), cost);
-    showOnlyEntry(kEntriesGroup2, index);
+    setAmount(boxLabel(Panel::CostBox), cost);
+    setAmount(boxLabel(Panel::PriceBox), cost);
+    showOnlyEntry(Panel::Names, index);
     showProfit();
 
     setShown(setPricePanel, true);
-    if (eng::GameObject* profit = box(kProfitBox))
+    if (eng::GameObject* profit = box(Panel::ProfitBox))
         if (auto* tween = profit->getComponent<eng::Tween>()) {
             tween->setEnabled(true);
             tween->play();
@@ -131,16 +124,16 @@ void SetPrice::plus() {
     if (PlusMinusCount > kMaxPlusCount) return;
     PlusMinusCount += 1;
     SoundManager::soundclick();
-    setAmount(boxLabel(kPriceBox), amountOf(boxLabel(kPriceBox)) + kPriceStep);
+    setAmount(boxLabel(Panel::PriceBox), amountOf(boxLabel(Panel::PriceBox)) + kPriceStep);
     showProfit();
 }
 
 void SetPrice::minus() {
-    const float p = amountOf(boxLabel(kPriceBox)) - kPriceStep;
+    const float p = amountOf(boxLabel(Panel::PriceBox)) - kPriceStep;
     if (p <= 0) return;
     SoundManager::soundclick();
     PlusMinusCount -= 1;
-    setAmount(boxLabel(kPriceBox), p);
+    setAmount(boxLabel(Panel::PriceBox), p);
     showProfit();
 }
 
@@ -157,14 +150,14 @@ void SetPrice::okaybtn() {
     }
 
     if (eng::TextLabel* tag = shelfTag(ind)) {
-        if (eng::TextLabel* price = boxLabel(kPriceBox)) tag->setText(price->text());
+        if (eng::TextLabel* price = boxLabel(Panel::PriceBox)) tag->setText(price->text());
         if (auto amount = eng::text::parseFloatPrefix(tag->text())) {
             GlobalValues::PriceIndex = ind;
             GlobalValues::PriceValue = eng::text::numberText(*amount);
         }
     }
 
-    if (eng::GameObject* profit = box(kProfitBox))
+    if (eng::GameObject* profit = box(Panel::ProfitBox))
         if (auto* tween = profit->getComponent<eng::Tween>()) {
             tween->setEnabled(false);
             tween->rewind();

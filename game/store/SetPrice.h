@@ -6,10 +6,6 @@
 // steps of 0.10; OK writes the price onto the product's shelf tag (in the list of
 // GameManager::plces) and saves it as the product's price record. At scene start every tag takes its
 // text from the saved price record.
-//
-// Panel layout, by child index under setPricePanel's child 0: 1 a group of one entry per product,
-// 2 the cost box, 3 the price box, 4 a second group of one entry per product, 5 the profit box (with
-// a prepared tween); each box's child 0 is its label (money text).
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -42,6 +38,23 @@ public:
     int openedProduct() const { return ind; }
     int plusMinusCount() const { return PlusMinusCount; }
 
+    // The panel's layout: setPricePanel's child kContent holds the panel, whose children are, in order:
+    struct Panel {
+        static constexpr int kContent = 0;
+        enum Child {
+            Title,
+            Pictures,   // one entry per product; only the priced product's is shown
+            CostBox,    // the cost of one item
+            PriceBox,   // the selling price
+            Names,      // one entry per product, like Pictures
+            ProfitBox,  // the profit per item; carries the pulse tween
+            Plus,
+            Minus,
+            Ok,
+        };
+        static constexpr int kBoxLabel = 0;  // a box's child 0 is its label (money text)
+    };
+
     static constexpr float kPriceStep = 0.1f;
     static constexpr int kMaxPlusCount = 10;  // a plus is refused while the count is above this
 
@@ -49,7 +62,7 @@ private:
     eng::Routine OpenStore1();
     eng::Routine OpenStore();
 
-    // The panel's content (child 0 of setPricePanel), one of its children, and a box's label.
+    // The panel's content, one of its children, and a box's label.
     eng::GameObject* content() const;
     eng::GameObject* box(int child) const;
     eng::TextLabel* boxLabel(int child) const;

@@ -71,23 +71,24 @@ protected:
             if (holder.transform().child(i)->gameObject().activeSelf()) ++n;
         return n;
     }
-    // The price panel's plus, minus and OK buttons.
-    static constexpr int kPlus = 6, kMinus = 7, kOk = 8;
-    eng::Button* pricePanelButton(int child) {
-        eng::Transform& content = *game::SetPrice::instance->setPricePanel->transform().child(0);
-        return content.child(child)->gameObject().getComponent<eng::Button>();
+    using Panel = game::SetPrice::Panel;
+    eng::Transform& pricePanelContent() {
+        return *game::SetPrice::instance->setPricePanel->transform().child(Panel::kContent);
+    }
+    // One of the price panel's buttons.
+    eng::Button* pricePanelButton(Panel::Child child) {
+        return pricePanelContent().child(child)->gameObject().getComponent<eng::Button>();
     }
     // Which entries of one of the panel's per-product groups are shown.
-    static constexpr int kNames = 4;
-    std::vector<int> shownEntries(int group) {
-        eng::Transform& entries = *game::SetPrice::instance->setPricePanel->transform().child(0)->child(group);
+    std::vector<int> shownEntries(Panel::Child group) {
+        eng::Transform& entries = *pricePanelContent().child(group);
         std::vector<int> out;
         for (int i = 0; i < entries.childCount(); ++i)
             if (entries.child(i)->gameObject().activeSelf()) out.push_back(i);
         return out;
     }
     std::string panelAmount(const char* box) {
-        return object(box).transform().child(0)->gameObject().getComponent<eng::TextLabel>()->text();
+        return object(box).transform().child(Panel::kBoxLabel)->gameObject().getComponent<eng::TextLabel>()->text();
     }
 
     // ---- the player's errands
@@ -338,12 +339,12 @@ protected:
         EXPECT_EQ(panelAmount("CostBox"), "1.50 $");
         EXPECT_EQ(panelAmount("PriceBox"), "1.50 $");
         EXPECT_EQ(panelAmount("ProfitBox"), "0.00 $");
-        EXPECT_EQ(shownEntries(kNames), std::vector<int>{kApple});
-        for (int i = 0; i < 4; ++i) ASSERT_TRUE(press(pricePanelButton(kPlus)));
-        ASSERT_TRUE(press(pricePanelButton(kMinus)));
+        EXPECT_EQ(shownEntries(Panel::Names), std::vector<int>{kApple});
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(press(pricePanelButton(Panel::Plus)));
+        ASSERT_TRUE(press(pricePanelButton(Panel::Minus)));
         EXPECT_EQ(panelAmount("PriceBox"), "1.80 $");
         EXPECT_EQ(panelAmount("ProfitBox"), "0.30 $");
-        ASSERT_TRUE(press(pricePanelButton(kOk)));
+        ASSERT_TRUE(press(pricePanelButton(Panel::Ok)));
         EXPECT_FALSE(shown(game::SetPrice::instance->setPricePanel));
         EXPECT_EQ(step(), 19);
         EXPECT_EQ(tagText(kApple), "1.80 $");
@@ -378,7 +379,7 @@ protected:
         EXPECT_EQ(laptop().Pro1Anim->getComponent<eng::Tween>(), nullptr);
         EXPECT_EQ(laptop().Rack1Anim->getComponent<eng::Tween>(), nullptr);
         for (int rack : {0, 1})
-            for (int c = 0; c < 4; ++c)
+            for (int c = 0; c < game::GameManager::RackCard::kOfferChildren; ++c)
                 EXPECT_FALSE(rackAdd(rack)->transform().parent()->child(c)->gameObject().activeSelf())
                     << "rack " << rack << " card child " << c;
         // The emptied crate stays away, lifted by the restore; no other crate was ever delivered.

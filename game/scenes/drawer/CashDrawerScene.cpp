@@ -28,6 +28,7 @@
 #include "game/customers/MoneyController.h"
 #include "game/customers/ProductManager.h"
 #include "game/customers/Target.h"
+#include "game/scenes/ChildOrder.h"
 #include "game/scenes/Props.h"
 #include "game/scenes/UiKit.h"
 
@@ -118,7 +119,7 @@ GameObject& flatLabel(std::string name, eng::Transform* parent, Vec3 position, s
     return o;
 }
 
-// A money piece: collider, kinematic body and value on the piece; its first child draws it.
+// A money piece: collider, kinematic body and value on the piece; its look is a child.
 GameObject& moneyPiece(const Denomination& d, eng::Transform* parent, Vec3 position) {
     GameObject& piece = props::point(d.caption, parent, position);
     piece.setTag(d.tag);
@@ -126,6 +127,7 @@ GameObject& moneyPiece(const Denomination& d, eng::Transform* parent, Vec3 posit
     piece.addComponent<eng::BoxCollider>(Vec3(size.x, std::max(size.y, 0.04f), size.z));
     piece.addComponent<eng::Rigidbody>().isKinematic = true;
     piece.addComponent<MoneyController>().myValue = d.value;
+    nextChildIs(piece.transform(), CashBoxesValue::Slot::kPieceLook);
     GameObject& look =
         props::shape("Look", &piece.transform(), d.note ? ShapeKind::Box : ShapeKind::Cylinder, {0, 0, 0}, size, d.color);
     flatLabel("Value", &look.transform(), {0, size.y / 2 + 0.004f, 0}, d.caption, d.note ? 0.17f : 0.11f, kPrint);
@@ -180,6 +182,7 @@ void buildSlots(GameObject& drawer, GameObject& templates, GameManag& manag) {
         value.TagOfThisBox = d.tag;
         value.BoxValue = d.value;
 
+        nextChildIs(slot.transform(), CashBoxesValue::Slot::kBase);
         GameObject& base = props::point("Base", &slot.transform(), {0, -0.04f, 0});
         base.addComponent<eng::BoxCollider>(Vec3(kCompartment.x, 0.02f, kCompartment.z));
         props::shape("Felt", &base.transform(), ShapeKind::Box, {0, 0, 0}, {0.98f, 0.02f, 1.06f}, kFelt);

@@ -24,6 +24,7 @@
 #include "game/scenes/SceneIndex.h"
 #include "game/scenes/UiKit.h"
 #include "game/store/LevelSystem.h"
+#include "game/store/PlaceProduct.h"
 #include "game/store/Tutorial.h"
 
 namespace game::gameplay {
@@ -330,16 +331,16 @@ void wireHud(SceneIndex& index) {
     for (int i = 0; i < 2; ++i) {
         aimAt(index, "PlaceProductTut", i, data::kRacks[size_t(i)].storeObject, 2.8f);
         // The price tags hang on the boards' front edges, under the rack's sign: point sideways, from
-        // the aisle, at the tag of the rack's first product (child 6 of its shelf display object).
+        // the aisle, at the tag of the rack's first product.
         const data::RackPlacement& rack = data::kRackPlacements[size_t(i)];
         eng::GameObject* p = index.find("SetPriceTut");
         eng::GameObject* shelves = index.has("ShelfProducts") ? index.find("ShelfProducts") : nullptr;
         if (!p || !shelves || i >= p->transform().childCount()) continue;
         eng::Transform* display = shelves->transform().child(rack.firstProduct);
-        if (!display || display->childCount() <= 6) continue;
+        if (!display || display->childCount() <= PlaceProduct::Display::kPriceTag) continue;
         const Vec3 front = data::frontDirection(rack);
         eng::Transform& arrow = *p->transform().child(i);
-        arrow.setPosition(display->child(6)->position() + front * 0.04f);
+        arrow.setPosition(display->child(PlaceProduct::Display::kPriceTag)->position() + front * 0.04f);
         arrow.setRotation(glm::rotation(Vec3{0, 1, 0}, front));
     }
     if (index.has("GateTrigger")) {

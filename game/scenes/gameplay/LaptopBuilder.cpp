@@ -26,6 +26,7 @@
 #include "engine/ui/Text3D.h"
 #include "game/common/Layers.h"
 #include "game/common/Layout.h"
+#include "game/scenes/ChildOrder.h"
 #include "game/scenes/data/Products.h"
 #include "game/scenes/data/RackLayout.h"
 #include "game/scenes/gameplay/GamePlayScene.h"
@@ -409,18 +410,21 @@ eng::GameObject& rackCard(SceneIndex& index, eng::Transform& slot, int r, GameMa
     const data::Rack& rack = data::kRacks[r];
     eng::GameObject& card = ui::panel("RackCard" + std::to_string(r), slot, ui::filling(0), kCard, 18);
     eng::Transform& c = card.transform();
-    // 0: the art (a little rack drawing)
+    using Card = GameManager::RackCard;
+    // A little rack drawing.
+    nextChildIs(c, Card::Art);
     eng::GameObject& art = passivePanel("Art", c, ui::at({0.5f, 0}, {0, 16}, {290, 200}), look.color, 14);
     for (int k = 0; k < 3; ++k)
         passivePanel("Shelf", art.transform(), ui::at({0.5f, 0}, {0, 45.0f + k * 55.0f}, {240, 14}),
                      Color::rgb(0xFFFFFF, 0.85f), 4);
-    // 1: the add button
+    nextChildIs(c, Card::AddButton);
     eng::GameObject& add = ui::button("AddToCart", c, ui::at({0.5f, 1}, {0, -16}, {290, 76}), "ADD TO CART",
                                       theme::kButton, 32);
-    // 2: the price, 3: the name
+    nextChildIs(c, Card::Price);
     eng::GameObject& price = ui::label("Price", c, ui::at({0.5f, 0}, {0, 284}, {300, 60}), "", 44, theme::kTextDark);
+    nextChildIs(c, Card::Name);
     ui::label("Name", c, ui::at({0.5f, 0}, {0, 226}, {310, 56}), look.title, 40, theme::kTextDark);
-    // 4: the sold mark of racks 1 and 2; a line about the rack on the others
+    nextChildIs(c, Card::SoldOrInfo);
     if (r < 2) {
         eng::GameObject& sold = blocker(r == 0 ? "Sold1" : "Sold2", c, ui::at({0.5f, 0}, {0, 70}, {270, 90}), "SOLD",
                                         kSold, 48);
@@ -429,7 +433,7 @@ eng::GameObject& rackCard(SceneIndex& index, eng::Transform& slot, int r, GameMa
     } else {
         ui::label("Info", c, ui::at({0.5f, 0}, {0, 348}, {310, 40}), look.info, 24, Color::rgb(0x607D8B));
     }
-    // 5: the "added" mark
+    nextChildIs(c, Card::Added);
     eng::GameObject& added = passivePanel("Added", c, ui::at({0.5f, 0}, {0, 70}, {270, 90}), theme::kAccent, 14);
     ui::label("Text", added.transform(), ui::filling(4), "ADDED", 44, theme::kTextDark);
     added.setActive(false);

@@ -14,6 +14,7 @@
 #include "engine/ui/Text3D.h"
 #include "game/common/Layers.h"
 #include "game/common/Layout.h"
+#include "game/scenes/ChildOrder.h"
 #include "game/scenes/data/Products.h"
 #include "game/scenes/data/RackLayout.h"
 #include "game/scenes/gameplay/GamePlayScene.h"
@@ -155,8 +156,8 @@ constexpr Vec3 kTagSize{0.34f, 0.12f, 0.02f};
 // The display object stands 0.2 m behind the board's front edge; the tag hangs just in front of it.
 constexpr float kTagZ = -0.2f - kTagSize.z / 2 - 0.005f;
 
-// A display object: items 0..5 standing in a row along local x, the price tag (child 6) on the
-// shelf's front edge facing the aisle, its child 0 the price label. Items and tag start hidden.
+// A display object (PlaceProduct::Display): the items standing in a row along local x, then the price
+// tag on the shelf's front edge facing the aisle, with its label. Items and tag start hidden.
 eng::GameObject& displayObject(int product, eng::Transform& parent) {
     const Product& p = kProducts[product];
     const SlotPlace place = slotPlace(product);
@@ -165,6 +166,7 @@ eng::GameObject& displayObject(int product, eng::Transform& parent) {
     d.transform().setLocalEulerAngles({0, place.yaw, 0});
 
     const ItemLook look = itemLook(product);
+    nextChildIs(d.transform(), PlaceProduct::Display::kFirstItem);
     for (int i = 0; i < PlaceProduct::kItemsPerSlot; ++i) {
         eng::GameObject& item =
             itemModel(product, d.transform(), i, {(float(i) - 2.5f) * kItemPitch, look.size.y / 2, 0.02f}, 1.0f);
@@ -172,12 +174,14 @@ eng::GameObject& displayObject(int product, eng::Transform& parent) {
     }
 
     // The price tag is also the price spot the view ray finds.
+    nextChildIs(d.transform(), PlaceProduct::Display::kPriceTag);
     eng::GameObject& tag = props::shape("PriceTag", &d.transform(), eng::ShapeKind::Box,
                                         {0, -kTagSize.y / 2 + 0.01f, kTagZ}, kTagSize, kTagFace);
     tag.setTag("Setprice");
     tag.setLayer(layers::PriceSpot);
     tag.addComponent<eng::BoxCollider>(kTagSize);
     tag.addComponent<eng::Outline>().setEnabled(false);
+    nextChildIs(tag.transform(), PlaceProduct::Display::kTagLabel);
     eng::GameObject& label = eng::createObject("PriceText", &tag.transform());
     label.transform().setLocalPosition({0, 0, -kTagSize.z / 2 - 0.002f});
     auto& text = label.addComponent<eng::Text3D>(eng::text::moneyText(p.unitPrice / 6), 0.085f);
@@ -249,7 +253,8 @@ eng::GameObject& box(const char* name, eng::Transform& parent, const eng::UiRect
                      Color valueColor) {
     using namespace ui;
     eng::GameObject& b = panel(name, parent, rect, theme::kPanelLight, 14);
-    // Child 0 is the value the panel writes; the caption comes after it.
+    // The value the panel writes, then the caption.
+    nextChildIs(b.transform(), SetPrice::Panel::kBoxLabel);
     label("Value", b.transform(), filling(8), "0.00 $", 48, valueColor);
     label("Caption", b.transform(), at({0.5f, 0}, {0, -44}, {rect.size.x, 40}), caption, 28, theme::kTextLight);
     return b;
@@ -291,13 +296,14 @@ void buildPricePanel(SceneIndex& index) {
     // A dimmed screen under the panel keeps the HUD's buttons from taking presses while it is open.
     eng::GameObject& root = panel("setPricePanel", hub->transform(), filling(0), theme::kOverlay, 0);
     // Opaque, so that the shelf behind does not show through the numbers.
+    nextChildIs(root.transform(), SetPrice::Panel::kContent);
     eng::GameObject& content =
         panel("Content", root.transform(), at({0.5f, 0.5f}, {0, 30}, {1040, 640}), Color::rgb(0x1F2933));
     eng::Transform& c = content.transform();
 
-    // 0: title.
+    nextChildIs(c, SetPrice::Panel::Title);
     label("Title", c, at({0.5f, 0}, {0, 14}, {900, 70}), "SET PRICE", 56, theme::kAccent);
-    // 1: a picture of each product.
+    nextChildIs(c, SetPrice::Panel::Pictures);
     eng::GameObject& pictures = group("ProductPictures", c, at({0, 0}, {60, 120}, {260, 260}));
     for (int i = 0; i < kProductCount; ++i) {
         eng::GameObject& pic = panel(std::string(kProducts[i].name), pictures.transform(), filling(0),
@@ -305,22 +311,23 @@ void buildPricePanel(SceneIndex& index) {
         label("Initial", pic.transform(), filling(0), std::string(1, kProducts[i].name[0]), 150, theme::kTextDark);
         pic.setActive(false);
     }
-    // 2: cost of one item; 3: the selling price, between minus and plus.
+    nextChildIs(c, SetPrice::Panel::CostBox);
     box("CostBox", c, at({0, 0}, {500, 130}, {360, 90}), "COST PER ITEM", theme::kTextDark);
     box("PriceBox", c, at({0, 0}, {500, 270}, {360, 90}), "SELLING PRICE", Color::rgb(0x1565C0));
-    // 4: the name of each product.
+    nextChildIs(c, SetPrice::Panel::Names);
     eng::GameObject& names = group("ProductNames", c, at({0, 0}, {60, 400}, {260, 70}));
     for (int i = 0; i < kProductCount; ++i)
         label(std::string(kProducts[i].name), names.transform(), filling(0), std::string(kProducts[i].name), 44)
             .setActive(false);
-    // 5: profit per item, which pulses while the panel is open.
+    nextChildIs(c, SetPrice::Panel::ProfitBox);
     eng::GameObject& profit = box("ProfitBox", c, at({0, 0}, {500, 410}, {360, 90}), "PROFIT PER ITEM",
                                   Color::rgb(0x2E7D32));
     auto& pulse = profit.addComponent<eng::Tween>(eng::TweenSettings::scale({1, 1, 1}, {1.08f, 1.08f, 1}, 0.5f)
                                                       .withEase(eng::Ease::InOutSine)
                                                       .withLoops(-1, eng::TweenLoop::Yoyo));
     pulse.setEnabled(false);
-    // 6..8: plus, minus and OK, bound here; the handlers play the click themselves.
+    // Plus, minus and OK, bound here; the handlers play the click themselves.
+    nextChildIs(c, SetPrice::Panel::Plus);
     eng::GameObject& plusBtn = button("Plus", c, at({0, 0}, {880, 270}, {100, 90}), "+", theme::kButton, 64);
     eng::GameObject& minusBtn = button("Minus", c, at({0, 0}, {380, 270}, {100, 90}), "-", theme::kButtonRed, 64);
     eng::GameObject& okBtn = button("OK", c, at({0.5f, 1}, {0, -28}, {320, 84}), "OK", theme::kButton, 44);

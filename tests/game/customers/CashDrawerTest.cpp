@@ -39,6 +39,7 @@ using eng::Vec2;
 using eng::Vec3;
 using game::GameManag;
 using game::MoneyController;
+using Slot = game::CashBoxesValue::Slot;
 
 constexpr float kDragHeight = MoneyController::kDragHeight;
 
@@ -150,7 +151,7 @@ TEST_F(CashDrawerSceneTest, GivingChangeLowersTheAmountUntilTheGivenPiecesAreCle
 }
 
 TEST_F(CashDrawerSceneTest, APieceDroppedOnItsOwnSlotFliesHomeAtDragHeightThenDown) {
-    GameObject& top = slot("$10").transform().child(1)->gameObject();
+    GameObject& top = slot("$10").transform().child(Slot::kFirstPiece)->gameObject();
     GameObject* pressed = press(top);
     ASSERT_NE(pressed, nullptr);
     MoneyController& piece = controller(*pressed);
@@ -302,7 +303,7 @@ protected:
         return p;
     }
     static bool shown(eng::Transform& child) {
-        return child.child(0)->gameObject().activeSelf() && child.gameObject().getComponent<eng::Collider>()->enabled();
+        return child.child(Slot::kPieceLook)->gameObject().activeSelf() && child.gameObject().getComponent<eng::Collider>()->enabled();
     }
 };
 
@@ -350,7 +351,7 @@ TEST_F(CashDrawerPartsTest, ReleasingThePointerThinsOutACrowdedSlot) {
         slot.addComponent<game::CashBoxesValue>();
         eng::Transform& t = slot.transform();
         for (int i : c.hiddenBefore) {
-            t.child(i)->child(0)->gameObject().setActive(false);
+            t.child(i)->child(Slot::kPieceLook)->gameObject().setActive(false);
             t.child(i)->gameObject().getComponent<eng::Collider>()->setEnabled(false);
         }
         engine().tick();

@@ -20,6 +20,7 @@
 
 using game::GameManager;
 using game::GlobalValues;
+using Card = game::GameManager::RackCard;
 
 namespace {
 
@@ -196,8 +197,8 @@ TEST_F(GameManagerTest, TheTutorialBuysRacksThenGrocery) {
     press(gm().racks[0].addtoCartracks);
     EXPECT_EQ(11, float(GlobalValues::TutorialStart));
     EXPECT_FALSE(active(gm().Rack2Overlay));
-    EXPECT_FALSE(cardChild(0, 0)->activeSelf());
-    EXPECT_TRUE(cardChild(0, 5)->activeSelf());
+    EXPECT_FALSE(cardChild(0, Card::Art)->activeSelf());
+    EXPECT_TRUE(cardChild(0, Card::Added)->activeSelf());
     press(gm().racks[1].addtoCartracks);
     EXPECT_EQ(12, float(GlobalValues::TutorialStart));
     EXPECT_EQ("300 $", text(gm().cartCashText));
@@ -246,7 +247,7 @@ TEST_F(GameManagerTest, ReturnsToTheMainMenuWhicheverWayTheScreenIsLeft) {
     EXPECT_FALSE(gm().RCheck3);
     EXPECT_TRUE(active(gm().Rack3Panel));
     EXPECT_FALSE(active(gm().Rack3Sold));
-    EXPECT_TRUE(cardChild(2, 0)->activeSelf());
+    EXPECT_TRUE(cardChild(2, Card::Art)->activeSelf());
     EXPECT_EQ("0 $", text(gm().cartCashText));
     ASSERT_TRUE(press(gm().backAllbtn));
     EXPECT_FALSE(active(gm().Manager));
@@ -281,7 +282,7 @@ TEST_F(GameManagerTest, SceneStartRestoresBoughtRacks) {
     EXPECT_TRUE(active(gm().DairyRack));
     EXPECT_TRUE(active(gm().Sold1));
     for (int r : {0, 1})
-        for (int c = 0; c < 4; ++c) EXPECT_FALSE(cardChild(r, c)->activeSelf()) << r << c;
+        for (int c = 0; c < Card::kOfferChildren; ++c) EXPECT_FALSE(cardChild(r, c)->activeSelf()) << r << c;
 }
 
 TEST_F(GameManagerTest, AResumeBetweenTheRackStepsOrdersTheRacksAgain) {

@@ -475,13 +475,14 @@ TEST_F(ProductsInStoreTest, TheSceneHoldsCratesShelvesAndZonesInProductOrder) {
 
         eng::GameObject& d = shelves.child(i)->gameObject();
         EXPECT_EQ(d.name(), p.name);
-        ASSERT_GE(d.transform().childCount(), 7);
-        eng::GameObject& spot = d.transform().child(6)->gameObject();
+        using Display = game::PlaceProduct::Display;
+        ASSERT_GE(d.transform().childCount(), Display::kPriceTag + 1);
+        eng::GameObject& spot = d.transform().child(Display::kPriceTag)->gameObject();
         EXPECT_EQ(spot.tag(), "Setprice");
         EXPECT_EQ(spot.layer(), game::layers::PriceSpot);
         EXPECT_NE(spot.getComponent<eng::Collider>(), nullptr);
         EXPECT_NE(spot.getComponent<eng::Outline>(), nullptr);
-        EXPECT_NE(spot.transform().child(0)->gameObject().getComponent<eng::Text3D>(), nullptr);
+        EXPECT_NE(spot.transform().child(Display::kTagLabel)->gameObject().getComponent<eng::Text3D>(), nullptr);
     }
 
     const char* names[] = {"ShelEnter", "ShelEnter1", "ShelEnter2"};
@@ -545,12 +546,14 @@ TEST_F(ProductsInStoreTest, ACrateCarriedToItsRackIsShelvedAndPriced) {
     eng::GameObject& panel = object("setPricePanel");
     EXPECT_TRUE(panel.activeInHierarchy());
     EXPECT_EQ(game::SetPrice::instance->openedProduct(), kApple);
-    eng::Transform& content = *panel.transform().child(0);
+    using Panel = game::SetPrice::Panel;
+    eng::Transform& content = *panel.transform().child(Panel::kContent);
     for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(eng::EventSystem::current().press(*content.child(6)->gameObject().getComponent<eng::Button>()));
+        ASSERT_TRUE(
+            eng::EventSystem::current().press(*content.child(Panel::Plus)->gameObject().getComponent<eng::Button>()));
         frames(1);
     }
-    ASSERT_TRUE(eng::EventSystem::current().press(*content.child(8)->gameObject().getComponent<eng::Button>()));
+    ASSERT_TRUE(eng::EventSystem::current().press(*content.child(Panel::Ok)->gameObject().getComponent<eng::Button>()));
     EXPECT_EQ(zone.shelfproducts[kApple].tagLabel()->text(), "1.70 $");
     EXPECT_FALSE(panel.activeInHierarchy());
     EXPECT_EQ(float(GlobalValues::TutorialStart), 19.0f);

@@ -28,6 +28,7 @@
 
 using game::GlobalValues;
 using game::SetPrice;
+using Panel = game::SetPrice::Panel;
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
         game::gameplay::buildPricePanel(index);
         zone = index.find("ShelEnter")->getComponent<game::PlaceProduct>();
         panel = index.find("setPricePanel");
-        content = &panel->transform().child(0)->gameObject();
+        content = &panel->transform().child(SetPrice::Panel::kContent)->gameObject();
 
         eng::GameObject& hubObject = eng::createObject("Hub");
         hubObject.setActive(false);
@@ -86,17 +87,17 @@ protected:
     SetPrice& sp() { return *SetPrice::instance; }
     eng::GameObject& child(int index) { return content->transform().child(index)->gameObject(); }
     std::string boxText(int box) {
-        return child(box).transform().child(0)->gameObject().getComponent<eng::TextLabel>()->text();
+        return child(box).transform().child(Panel::kBoxLabel)->gameObject().getComponent<eng::TextLabel>()->text();
     }
-    std::string cost() { return boxText(2); }
-    std::string price() { return boxText(3); }
-    std::string profit() { return boxText(5); }
-    eng::Tween& pulse() { return *child(5).getComponent<eng::Tween>(); }
+    std::string cost() { return boxText(Panel::CostBox); }
+    std::string price() { return boxText(Panel::PriceBox); }
+    std::string profit() { return boxText(Panel::ProfitBox); }
+    eng::Tween& pulse() { return *child(Panel::ProfitBox).getComponent<eng::Tween>(); }
     void pressChild(int index) { eng::EventSystem::current().press(*child(index).getComponent<eng::Button>()); }
     // One press a frame, as a player presses (the output keeps one play per source and frame).
-    void plus(int times = 1) { for (int i = 0; i < times; ++i) pressChild(6), frames(1); }
-    void minus(int times = 1) { for (int i = 0; i < times; ++i) pressChild(7), frames(1); }
-    void ok() { pressChild(8); }
+    void plus(int times = 1) { for (int i = 0; i < times; ++i) pressChild(Panel::Plus), frames(1); }
+    void minus(int times = 1) { for (int i = 0; i < times; ++i) pressChild(Panel::Minus), frames(1); }
+    void ok() { pressChild(Panel::Ok); }
     std::vector<int> entriesShown(int group) {
         std::vector<int> shown;
         eng::Transform& g = child(group).transform();
@@ -213,8 +214,8 @@ TEST_F(SetPriceTest, OnlyTheOpenedProductsEntriesShow) {
     build();
     sp().SetPricePro(3);
     sp().SetPricePro(5);
-    EXPECT_EQ(entriesShown(1), std::vector<int>{5});
-    EXPECT_EQ(entriesShown(4), std::vector<int>{5});
+    EXPECT_EQ(entriesShown(Panel::Pictures), std::vector<int>{5});
+    EXPECT_EQ(entriesShown(Panel::Names), std::vector<int>{5});
     EXPECT_EQ(sp().openedProduct(), 5);
 }
 
