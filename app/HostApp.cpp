@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/GameHook.h"
 #include "app/HostScenes.h"
@@ -105,10 +106,11 @@ bool HostApp::start() {
         return false;
     }
 
-    // Sound first: its clips are made on a worker thread meanwhile.
+    // Sound first: its clips are made (or read from beside the saved game) on a worker thread meanwhile.
     std::string error;
     auto mixer = std::make_unique<SdlAudioMixer>();
-    if (mixer->open(error)) {
+    const std::filesystem::path saved = eng::prefs().filePath();
+    if (mixer->open(error, saved.empty() ? saved : saved.parent_path() / "clips.cache")) {
         mixer_ = mixer.get();
         eng::audio().setMixer(std::move(mixer));
     } else {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/ClipCache.h"
 #include "app/ClipSynth.h"
 #include "engine/core/Log.h"
 
@@ -15,7 +16,7 @@ constexpr int kChannels = 32;
 
 SdlAudioMixer::~SdlAudioMixer() { close(); }
 
-bool SdlAudioMixer::open(std::string& error) {
+bool SdlAudioMixer::open(std::string& error, const std::filesystem::path& cacheFile) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio: ") + SDL_GetError();
         return false;
@@ -43,17 +44,28 @@ bool SdlAudioMixer::open(std::string& error) {
     add(std::string(kMusicClip));
     for (const std::string& name : synthClipNames())
         if (name != kMusicClip) add(name);
-    maker_ = std::jthread([this](std::stop_token stop) { makeClips(stop); });
+    maker_ = std::jthread([this, cacheFile](std::stop_token stop) { makeClips(stop, cacheFile); });
     return true;
 }
 
-void SdlAudioMixer::makeClips(std::stop_token stop) {
+void SdlAudioMixer::makeClips(std::stop_token stop, const std::filesystem::path& cacheFile) {
+    const std::string& version = programBuildId();
+    const bool useCache = !cacheFile.empty() && !version.empty();
+    ClipSamples kept;
+    const bool cached = useCache && readClipCache(cacheFile, version, frequency_, synthClipNames(), kept);
+    ClipSamples made;
     for (auto& c : clips_) {
         if (stop.stop_requested()) return;
-        const PcmClip pcm = synthesizeClip(c->name, frequency_);
-        std::vector<int16_t> samples(pcm.samples.size() * size_t(channels_));
-        for (size_t i = 0; i < pcm.samples.size(); ++i)
-            for (int ch = 0; ch < channels_; ++ch) samples[i * size_t(channels_) + size_t(ch)] = pcm.samples[i];
+        std::vector<int16_t> mono;
+        if (cached) {
+            mono = std::move(kept[c->name]);
+        } else {
+            mono = synthesizeClip(c->name, frequency_).samples;
+            if (useCache) made[c->name] = mono;
+        }
+        std::vector<int16_t> samples(mono.size() * size_t(channels_));
+        for (size_t i = 0; i < mono.size(); ++i)
+            for (int ch = 0; ch < channels_; ++ch) samples[i * size_t(channels_) + size_t(ch)] = mono[i];
         {
             std::lock_guard lock(clipsMutex_);
             c->samples = std::move(samples);
@@ -61,6 +73,7 @@ void SdlAudioMixer::makeClips(std::stop_token stop) {
         }
         clipMade_.notify_all();
     }
+    if (useCache && !cached) writeClipCache(cacheFile, version, frequency_, made);
 }
 
 void SdlAudioMixer::close() {

@@ -1,8 +1,9 @@
 #pragma once
 // The engine's sound output over SDL2_mixer: the clips the game names are made by ClipSynth on a
 // worker thread started when the device opens (the music first: it starts with the scene), so the
-// first frame does not wait for them; a play of a clip not made yet waits for that clip alone. Each
-// audio source plays on a mixer channel of its own while it sounds.
+// first frame does not wait for them; a play of a clip not made yet waits for that clip alone. Made
+// clips are kept in a cache file (ClipCache) that later starts read instead. Each audio source plays
+// on a mixer channel of its own while it sounds.
 //
 // Without a sound device (open() fails, e.g. no card, or SDL_AUDIODRIVER=dummy with no output) the
 // mixer stays closed and every call does nothing, so the game runs silently.
@@ -10,6 +11,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,9 +29,10 @@ public:
     SdlAudioMixer() = default;
     ~SdlAudioMixer() override;
 
-    // Starts SDL audio and SDL_mixer and the making of every clip. False (with the reason) when there
-    // is no usable device; the mixer then stays silent.
-    bool open(std::string& error);
+    // Starts SDL audio and SDL_mixer and the making of every clip, read from `cacheFile` when it
+    // holds them (none: always made). False (with the reason) when there is no usable device; the
+    // mixer then stays silent.
+    bool open(std::string& error, const std::filesystem::path& cacheFile = {});
     bool isOpen() const { return open_; }
     void close();
 
@@ -55,7 +58,7 @@ private:
         float volume = 1;
         bool muted = false;
     };
-    void makeClips(std::stop_token stop);
+    void makeClips(std::stop_token stop, const std::filesystem::path& cacheFile);
     Clip* clip(const std::string& name);
     // The channel the source plays on, or -1 when it plays nothing (any more).
     int channelOf(uint64_t source) const;
