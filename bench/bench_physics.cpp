@@ -5,10 +5,22 @@
 //
 // "Settled" is the store as it usually is, the bodies at rest; "Awake" keeps every body moving
 // (sleep off), the worst case.
+//
+// BM_PhysicsStep puts the engine's physics layer against Bullet used directly on the same scene: the
+// same bodies in the same compound shapes, the same trigger contact tests, a kinematic capsule walking
+// the aisle and six ray casts a step. Target: Engine at most 1.15 times BareBullet.
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -117,5 +129,242 @@ void BM_PhysicsStoreFrameSettled(benchmark::State& state) { runStore(state, fals
 void BM_PhysicsStoreFrameAwake(benchmark::State& state) { runStore(state, true); }
 BENCHMARK(BM_PhysicsStoreFrameSettled)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStoreFrameAwake)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- engine against bare Bullet
+
+// One description of the scene that both sides build from.
+struct Box {
+    Vec3 position, size;
+    int layer;
+};
+struct Item {
+    Vec3 position;
+    bool sphere;
+    float mass;
+};
+struct StoreScene {
+    std::vector<Box> solids, volumes;
+    std::vector<Item> items;
+};
+
+StoreScene storeScene() {
+    StoreScene s;
+    s.solids.push_back({{0, -0.5f, 0}, {40, 1, 30}, 0});
+    for (float x : {-20.0f, 20.0f}) s.solids.push_back({{x, 2, 0}, {0.3f, 4, 30}, 0});
+    for (float z : {-15.0f, 15.0f}) s.solids.push_back({{0, 2, z}, {40, 4, 0.3f}, 0});
+    for (int i = 0; i < 8; ++i)
+        for (int board = 0; board < 3; ++board)
+            s.solids.push_back({{-14.0f + 4 * float(i), 0.4f + 0.6f * float(board), 6}, {3, 0.05f, 0.8f}, 8 + (i + board) % 6});
+    for (int i = 0; i < 12; ++i) s.solids.push_back({{-11.0f + 2 * float(i), 0.5f, -6}, {1, 1, 1}, 8 + i % 6});
+    for (int i = 0; i < 200; ++i) {
+        const bool onShelf = i % 2 == 0;
+        const float x = -15.0f + float(i % 40) * 0.75f;
+        const float z = onShelf ? 6.0f : -2.0f + float(i / 40) * 0.8f;
+        const float y = onShelf ? 0.6f + 0.6f * float((i / 2) % 3) : 0.3f;
+        s.items.push_back({{x, y, z}, i % 3 == 0, 0.5f + float(i % 4) * 0.5f});
+    }
+    for (int i = 0; i < 40; ++i)
+        s.volumes.push_back({{-14.0f + float(i % 20) * 1.5f, 1, i < 20 ? 0.0f : -2.0f}, {1.2f, 2, 1.2f}, 15});
+    return s;
+}
+
+constexpr int kItemLayer = 6, kPlayerLayer = 13;
+constexpr float kStep = 0.02f, kPlayerSpeed = 3;
+constexpr int kSettleSteps = 400;
+
+// The player's x after `step` steps: back and forth along the aisle.
+float walkerX(int step) {
+    const float span = 24, t = std::fmod(float(step) * kStep * kPlayerSpeed, 2 * span);
+    return -12 + (t < span ? t : 2 * span - t);
+}
+
+// Moves the kinematic player and casts the view ray's six rays.
+struct KinematicWalker : BehaviourOf<KinematicWalker> {
+    int step = 0, hits = 0;
+    void onUpdate() override {
+        transform().setPosition({walkerX(step++), 0.95f, 0});
+        const Vec3 eye = transform().position() + Vec3(0, 0.7f, 0);
+        RaycastHit hit;
+        for (int layer = 8; layer < 14; ++layer)
+            hits += Physics::raycast(eye, Vec3(1, 0, 0), 4.0f, Physics::maskOf(layer), hit);
+    }
+};
+
+void BM_PhysicsStepEngine(benchmark::State& state) {
+    Engine& e = Engine::get();
+    e.reset();
+    e.setFrameDelta(kStep);
+    const StoreScene scene = storeScene();
+    for (const Box& b : scene.solids) solid(b.position, b.size, b.layer);
+    for (const Item& item : scene.items) {
+        GameObject& o = createObject("Item");
+        o.setLayer(kItemLayer);
+        o.transform().setPosition(item.position);
+        if (item.sphere) o.addComponent<SphereCollider>(0.12f);
+        else o.addComponent<BoxCollider>(Vec3(0.25f, 0.2f, 0.25f));
+        o.addComponent<Rigidbody>().mass = item.mass;
+    }
+    for (const Box& v : scene.volumes) solid(v.position, v.size, v.layer).getComponent<BoxCollider>()->isTrigger = true;
+    GameObject& player = createObject("Player");
+    player.setLayer(kPlayerLayer);
+    player.transform().setPosition({walkerX(0), 0.95f, 0});
+    player.addComponent<CapsuleCollider>(0.4f, 1.8f);
+    player.addComponent<Rigidbody>().isKinematic = true;
+    auto& walker = player.addComponent<KinematicWalker>();
+    e.runFrames(kSettleSteps);
+    for (auto _ : state) e.tick(kStep);
+    state.counters["hits"] = double(walker.hits) / double(walker.step);
+    state.counters["overlaps"] = double(PhysicsWorld::get().overlapCount());
+    e.reset();
+}
+BENCHMARK(BM_PhysicsStepEngine)->Name("BM_PhysicsStep/Engine")->Unit(benchmark::kMicrosecond);
+
+// Bullet on its own, set up as the engine sets it up.
+class BareStore {
+public:
+    BareStore() {
+        world_.setGravity(btVector3(0, -9.81f, 0));
+        world_.getPairCache()->setOverlapFilterCallback(&filter_);
+        world_.setForceUpdateAllAabbs(false);
+        const StoreScene scene = storeScene();
+        for (const Box& b : scene.solids) addStatic(b, false);
+        for (const Item& item : scene.items) addItem(item);
+        for (const Box& v : scene.volumes) triggers_.push_back(addStatic(v, true));
+        player_ = addBody(std::make_unique<btCapsuleShape>(0.4f, 1.0f), {walkerX(0), 0.95f, 0}, 0, kPlayerLayer);
+        for (int i = 0; i < kSettleSteps; ++i) step();
+    }
+    ~BareStore() {
+        for (auto& o : objects_) world_.removeCollisionObject(o.get());
+    }
+
+    void step() {
+        const btTransform pose(btQuaternion::getIdentity(), btVector3(walkerX(step_++), 0.95f, 0));
+        player_->setWorldTransform(pose);
+        world_.updateSingleAabb(player_);
+        world_.stepSimulation(kStep, 0, kStep);
+        world_.updateAabbs();
+        overlaps_ = 0;
+        for (btCollisionObject* t : triggers_) {
+            found_.clear();
+            Overlaps cb(t, found_);
+            world_.contactTest(t, cb);
+            std::sort(found_.begin(), found_.end());
+            overlaps_ += int(std::unique(found_.begin(), found_.end()) - found_.begin());
+        }
+        const btVector3 eye = pose.getOrigin() + btVector3(0, 0.7f, 0);
+        for (int layer = 8; layer < 14; ++layer) {
+            Ray ray(eye, eye + btVector3(4, 0, 0), 1u << layer);
+            world_.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+            hits_ += ray.hasHit();
+        }
+    }
+    int overlaps() const { return overlaps_; }
+    double hitsPerStep() const { return double(hits_) / double(step_); }
+
+private:
+    enum : int { kTrigger = 1, kDynamic = 2 };
+    struct Filter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            const int f = static_cast<btCollisionObject*>(p0->m_clientObject)->getUserIndex2() |
+                          static_cast<btCollisionObject*>(p1->m_clientObject)->getUserIndex2();
+            return !(f & kTrigger) && (f & kDynamic);
+        }
+    };
+    struct Overlaps : btCollisionWorld::ContactResultCallback {
+        Overlaps(const btCollisionObject* self, std::vector<const btCollisionObject*>& out) : self(self), out(out) {}
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                 const btCollisionObjectWrapper* w1, int, int) override {
+            if (cp.getDistance() <= 0)
+                out.push_back(w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject());
+            return 0;
+        }
+        const btCollisionObject* self;
+        std::vector<const btCollisionObject*>& out;
+    };
+    struct Ray : btCollisionWorld::ClosestRayResultCallback {
+        Ray(const btVector3& from, const btVector3& to, unsigned mask) : ClosestRayResultCallback(from, to), mask(mask) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return !(o->getUserIndex2() & kTrigger) && (mask >> o->getUserIndex() & 1u);
+        }
+        unsigned mask;
+    };
+
+    btCollisionObject* addStatic(const Box& b, bool trigger) {
+        auto shape = std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f);
+        auto o = std::make_unique<btCollisionObject>();
+        o->setCollisionShape(shape.get());
+        o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(b.position.x, b.position.y, b.position.z)));
+        o->setUserIndex(b.layer);
+        o->setUserIndex2(trigger ? kTrigger : 0);
+        o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                             (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+        world_.addCollisionObject(o.get(), 1, -1);
+        o->forceActivationState(trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        shapes_.push_back(std::move(shape));
+        objects_.push_back(std::move(o));
+        return objects_.back().get();
+    }
+
+    void addItem(const Item& item) {
+        std::unique_ptr<btCollisionShape> shape;
+        if (item.sphere) shape = std::make_unique<btSphereShape>(0.12f);
+        else shape = std::make_unique<btBoxShape>(btVector3(0.125f, 0.1f, 0.125f));
+        addBody(std::move(shape), item.position, item.mass, kItemLayer);
+    }
+
+    // A rigid body whose shape is a compound of one child, as the engine builds them; mass 0 is
+    // kinematic.
+    btRigidBody* addBody(std::unique_ptr<btCollisionShape> child, Vec3 position, float mass, int layer) {
+        auto compound = std::make_unique<btCompoundShape>();
+        compound->addChildShape(btTransform::getIdentity(), child.get());
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) compound->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(position.x, position.y, position.z)));
+        body->setInterpolationWorldTransform(body->getWorldTransform());
+        body->setUserIndex(layer);
+        body->setUserIndex2(mass > 0 ? kDynamic : 0);
+        if (mass > 0) {
+            btVector3 lo, hi;
+            compound->getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 ext = hi - lo;
+            const float smallest = std::max(0.01f, std::min({ext.x(), ext.y(), ext.z()}));
+            body->setCcdMotionThreshold(smallest * 0.5f);
+            body->setCcdSweptSphereRadius(smallest * 0.4f);
+        } else {
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->forceActivationState(DISABLE_DEACTIVATION);
+        }
+        world_.addRigidBody(body.get(), 1, -1);
+        btRigidBody* raw = body.get();
+        shapes_.push_back(std::move(child));
+        shapes_.push_back(std::move(compound));
+        objects_.push_back(std::move(body));
+        return raw;
+    }
+
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_{&config_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+    Filter filter_;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    std::vector<std::unique_ptr<btCollisionObject>> objects_;
+    std::vector<btCollisionObject*> triggers_;
+    std::vector<const btCollisionObject*> found_;
+    btRigidBody* player_ = nullptr;
+    int step_ = 0, hits_ = 0, overlaps_ = 0;
+};
+
+void BM_PhysicsStepBareBullet(benchmark::State& state) {
+    auto store = std::make_unique<BareStore>();
+    for (auto _ : state) store->step();
+    state.counters["hits"] = store->hitsPerStep();
+    state.counters["overlaps"] = double(store->overlaps());
+}
+BENCHMARK(BM_PhysicsStepBareBullet)->Name("BM_PhysicsStep/BareBullet")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -148,6 +148,7 @@ void Engine::attachComponent(GameObject& object, std::unique_ptr<Component> comp
     c.gameObject_ = &object;
     bindSlot(reserveSlot(), &c);
     object.components_.push_back(std::move(component));
+    object.componentsChanged();
     c.onAttached();
     if (!object.activeInHierarchy_) return;
     if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->created_) {
@@ -322,6 +323,7 @@ void Engine::flushDestroyed() {
         c->onFreed();
         freeSlot(c->id());
         std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        owner.componentsChanged();
     }
 
     auto roots = std::move(pendingDestroyObjects_);

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/EngineInternals.h"
 
 namespace eng {
@@ -21,6 +22,16 @@ void GameObject::setActive(bool active) {
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     detail::EngineInternals::attachComponent(*this, std::move(component));
+}
+
+const std::vector<Behaviour*>& GameObject::behaviours() const {
+    if (!behavioursValid_) {
+        behaviours_.clear();
+        for (auto& c : components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
+        behavioursValid_ = true;
+    }
+    return behaviours_;
 }
 
 bool GameObject::isPersistent() const {

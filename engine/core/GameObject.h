@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class Behaviour;
 class Engine;
 
 class GameObject : public Object {
@@ -62,6 +63,9 @@ public:
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Its behaviours in component order, kept until its components change (those being destroyed
+    // included: they are no longer active and enabled).
+    const std::vector<Behaviour*>& behaviours() const;
 
     // Scene order: a number that grows with creation, used to break ties in the execution order.
     uint64_t sceneOrder() const { return sceneOrder_; }
@@ -72,6 +76,7 @@ private:
     friend class Engine;
     friend class Transform;
     void attach(std::unique_ptr<Component> component);
+    void componentsChanged() { behavioursValid_ = false; }
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -83,6 +88,8 @@ private:
     uint64_t sceneOrder_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Behaviour*> behaviours_;
+    mutable bool behavioursValid_ = false;
 };
 
 template <class T>

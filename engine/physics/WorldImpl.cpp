@@ -176,7 +176,10 @@ void WorldImpl::remove(BodyRecord& b) {
     }
     b.parts.clear();
     for (auto& r : colliders)
-        if (r->body == &b) markPending(*r);  // triggers riding it
+        if (r->body == &b) {  // triggers riding it
+            r->body = nullptr;
+            markPending(*r);
+        }
     if (b.inWorld) world.removeRigidBody(b.body.get());
     b.rb->record_.value = nullptr;
     const size_t i = b.index;

@@ -3,6 +3,7 @@
 // bodies. Game code never includes this.
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -123,6 +124,19 @@ struct TriggerPair {
 
 enum class TriggerEvent { Enter, Stay, Exit };
 
+// The trigger pass's lists, kept from step to step so a step allocates nothing once they have grown.
+struct TriggerPass {
+    struct Event {
+        TriggerEvent kind;
+        TriggerPair pair;
+        Collider* a;
+        Collider* b;
+    };
+    std::vector<TriggerPair> now;
+    std::vector<ColliderRecord*> found;
+    std::array<std::vector<Event>, 3> events;  // exits, enters, stays
+};
+
 struct WorldImpl {
     WorldImpl();
     ~WorldImpl();
@@ -147,6 +161,7 @@ struct WorldImpl {
     uint64_t nextSeq = 1;
     uint64_t matrixVersion = 0;
     std::vector<TriggerPair> pairs;  // overlapping now, sorted
+    TriggerPass pass;
 
     // Registration.
     ColliderRecord& add(Collider& c);
@@ -181,6 +196,8 @@ struct WorldImpl {
     void writeBack();
     void triggerPass();
     void deliver(TriggerEvent e, Collider& a, Collider& b);
+    void deliverSide(TriggerEvent e, Collider& self, Collider& other);
+    GameObject& bodyOwner(const Collider& c) const;
     bool pairAlive(const TriggerPair& p) const;
 
     // Queries.

@@ -51,7 +51,11 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 
 void callBehaviours(GameObject& g, TriggerEvent e, Collider& other) {
     if (!g.activeInHierarchy()) return;  // being switched off: its behaviours are going quiet
-    for (Behaviour* b : g.getComponents<Behaviour>()) {
+    // Behaviours added by a callback wait for the next event; the list may be rebuilt meanwhile, but
+    // only ever grows at its end within a step.
+    const size_t count = g.behaviours().size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = g.behaviours()[i];
         if (!b->isActiveAndEnabled()) continue;
         switch (e) {
             case TriggerEvent::Enter: b->onTriggerEnter(other); break;
@@ -61,16 +65,27 @@ void callBehaviours(GameObject& g, TriggerEvent e, Collider& other) {
     }
 }
 
+}  // namespace
+
+// The object carrying the collider's rigid body (or its own), from its record while that is current:
+// registered, placed, not moved or reparented since (a callback may have changed the hierarchy).
+GameObject& WorldImpl::bodyOwner(const Collider& c) const {
+    const ColliderRecord* r = record(c);
+    if (!r || r->pending || r->character || r->poseVersion != c.transform().poseVersion()) return c.bodyOwner();
+    if ((r->kind == RecordKind::Part || r->kind == RecordKind::Trigger) && r->body) return r->body->rb->gameObject();
+    if (r->kind == RecordKind::Part || r->kind == RecordKind::Trigger || r->kind == RecordKind::Static)
+        return c.gameObject();
+    return c.bodyOwner();
+}
+
 // One side of a pair: the collider's object, then the object carrying its rigid body.
-void deliverSide(TriggerEvent e, Collider& self, Collider& other) {
+void WorldImpl::deliverSide(TriggerEvent e, Collider& self, Collider& other) {
     if (self.isPendingDestroy() || self.gameObject().isPendingDestroy()) return;
     GameObject& g = self.gameObject();
-    GameObject& owner = self.bodyOwner();
+    GameObject& owner = bodyOwner(self);
     callBehaviours(g, e, other);
     if (&owner != &g && !owner.isPendingDestroy()) callBehaviours(owner, e, other);
 }
-
-}  // namespace
 
 void WorldImpl::step(float dt) {
     syncPoses();
@@ -126,8 +141,9 @@ ColliderRecord* WorldImpl::recordOf(const btCollisionObject* object, int childIn
 }
 
 void WorldImpl::triggerPass() {
-    std::vector<TriggerPair> now;
-    std::vector<ColliderRecord*> found;
+    std::vector<TriggerPair>& now = pass.now;
+    std::vector<ColliderRecord*>& found = pass.found;
+    now.clear();
     for (ColliderRecord* t : triggers) {
         found.clear();
         OverlapCallback cb(*this, *t, LayerMatrix::get().triggerMask(t->layer), found);
@@ -139,13 +155,8 @@ void WorldImpl::triggerPass() {
     }
     std::sort(now.begin(), now.end());
 
-    struct Event {
-        TriggerEvent kind;
-        TriggerPair pair;
-        Collider* a;
-        Collider* b;
-    };
-    std::vector<Event> exits, enters, stays;
+    auto& [exits, enters, stays] = pass.events;
+    for (auto* list : {&exits, &enters, &stays}) list->clear();
     size_t i = 0, j = 0;
     while (i < pairs.size() || j < now.size()) {
         if (j == now.size() || (i < pairs.size() && pairs[i] < now[j])) {
@@ -160,13 +171,13 @@ void WorldImpl::triggerPass() {
             ++j;
         }
     }
-    pairs = std::move(now);
+    std::swap(pairs, now);
 
     // Callbacks may switch colliders off or destroy them: such a pair has then already exited, and
     // its queued enter or stay is dropped.
-    for (const Event& e : exits) deliver(e.kind, *e.a, *e.b);
+    for (const TriggerPass::Event& e : exits) deliver(e.kind, *e.a, *e.b);
     for (const auto* list : {&enters, &stays})
-        for (const Event& e : *list)
+        for (const TriggerPass::Event& e : *list)
             if (pairAlive(e.pair)) deliver(e.kind, *e.a, *e.b);
 }
 
