@@ -32,6 +32,19 @@ std::string unreachableDisplay() {
     return text;
 }
 
+// Whether the window's top-left corner at (x, y) would lie on a display (one may have been removed
+// since the position was kept).
+bool onSomeDisplay(int x, int y) {
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && x >= bounds.x && y >= bounds.y && x < bounds.x + bounds.w - 40 &&
+            y < bounds.y + bounds.h - 40)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 GlWindow::~GlWindow() { close(); }
@@ -70,8 +83,12 @@ bool GlWindow::open(const WindowSettings& settings, std::string& error) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (offscreen_) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               settings.width, settings.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (settings.x && settings.y && !offscreen_ && onSomeDisplay(*settings.x, *settings.y)) {
+        x = *settings.x;
+        y = *settings.y;
+    }
+    window_ = SDL_CreateWindow(settings.title.c_str(), x, y, settings.width, settings.height, flags);
     if (!window_) {
         error = std::string("Could not open the window: ") + SDL_GetError();
         return false;
@@ -112,6 +129,11 @@ int GlWindow::height() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return h;
+}
+
+void GlWindow::placement(int& x, int& y, int& width, int& height) const {
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &width, &height);
 }
 
 void GlWindow::toggleFullscreen() {

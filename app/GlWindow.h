@@ -2,6 +2,7 @@
 // The SDL window with its OpenGL 3.3 core context (functions through libepoxy), vsync on.
 #include <SDL2/SDL.h>
 
+#include <optional>
 #include <string>
 
 namespace host {
@@ -10,6 +11,7 @@ struct WindowSettings {
     std::string title = "Brindlewick";
     int width = 1280;
     int height = 720;
+    std::optional<int> x, y;  // window position; none, or off every display: centred
     bool fullscreen = false;
     bool vsync = true;
     // Render without a display through SDL's offscreen driver (EGL).
@@ -35,6 +37,8 @@ public:
     void toggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
     bool offscreen() const { return offscreen_; }
+    // The window's position and size in window units.
+    void placement(int& x, int& y, int& width, int& height) const;
     // Shows the frame; returns once the previous frame has been drawn completely.
     void swap();
 

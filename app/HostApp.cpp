@@ -102,7 +102,7 @@ bool HostApp::start() {
         eng::prefs().useUserDataDirectory();
     const std::string scene = chooseScene();
     if (!eng::SceneManager::hasScene(scene)) {
-        std::fprintf(stderr, "brindlewick: there is no scene named \"%s\"\n", scene.c_str());
+        std::fprintf(stderr, "brindlewick: %s", unknownSceneText(scene, eng::SceneManager::sceneNames()).c_str());
         return false;
     }
 
@@ -117,16 +117,29 @@ bool HostApp::start() {
         eng::log::info("Sound is off (" + error + ")");
     }
 
+    placement_.width = options_.width;
+    placement_.height = options_.height;
+    if (!options_.offscreen) {
+        placementFile_ = eng::prefs().filePath().parent_path() / "window.json";
+        placement_ = loadWindowPlacement(placementFile_, placement_);
+        if (options_.sizeGiven) {
+            placement_.width = options_.width;
+            placement_.height = options_.height;
+        }
+    }
     WindowSettings ws;
-    ws.width = options_.width;
-    ws.height = options_.height;
-    ws.fullscreen = options_.fullscreen;
+    ws.width = placement_.width;
+    ws.height = placement_.height;
+    ws.x = placement_.x;
+    ws.y = placement_.y;
+    ws.fullscreen = options_.fullscreen || placement_.fullscreen;
     ws.vsync = options_.vsync;
     ws.offscreen = options_.offscreen;
     if (!window_.open(ws, error)) {
         std::fprintf(stderr, "brindlewick: %s\n", error.c_str());
         return false;
     }
+    keepWindowPlacement();
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -197,6 +210,17 @@ void HostApp::syncWindowSize() {
     if (w != input_.windowWidth() || h != input_.windowHeight() || frame_ == 0) input_.setWindowSize(w, h);
 }
 
+void HostApp::keepWindowPlacement() {
+    // Fullscreen keeps the windowed size and position from before it.
+    if (window_.fullscreen() || window_.offscreen()) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    window_.placement(x, y, w, h);
+    placement_.x = x;
+    placement_.y = y;
+    placement_.width = w;
+    placement_.height = h;
+}
+
 void HostApp::applyPointerCapture() {
     const bool want = input_.lookActive() && !window_.offscreen();
     if (want == captured_) return;
@@ -225,6 +249,8 @@ void HostApp::handleEvent(const SDL_Event& e) {
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncWindowSize();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED)
+            keepWindowPlacement();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
         break;
@@ -397,6 +423,10 @@ int HostApp::run() {
         if (lastFrame) running_ = false;
     }
     eng::prefs().save();
+    if (!placementFile_.empty()) {
+        placement_.fullscreen = window_.fullscreen();
+        saveWindowPlacement(placementFile_, placement_);
+    }
     if (options_.frames > 0) {
         std::printf("%s\n", stats_.summary().c_str());
         std::printf("first frame: %.0f ms\n", firstFrameMs_);

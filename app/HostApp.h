@@ -19,6 +19,7 @@
 #include "app/InputMapper.h"
 #include "app/OutlineLookup.h"
 #include "app/SaveDamageNotice.h"
+#include "app/WindowPlacement.h"
 
 namespace host {
 
@@ -45,6 +46,7 @@ private:
     void syncWindowSize();
     void applyPointerCapture();
     void setFocus(bool hasFocus);
+    void keepWindowPlacement();
     void render();
     void drawScene();
     void drawOverlay();
@@ -76,6 +78,9 @@ private:
     uint64_t frame_ = 0;
     std::chrono::steady_clock::time_point launched_;
     double firstFrameMs_ = 0;
+    // The windowed placement to keep for the next run (not kept offscreen: no real window there).
+    std::filesystem::path placementFile_;
+    WindowPlacement placement_;
 };
 
 }  // namespace host

@@ -4,6 +4,10 @@
 #include <functional>
 #include <map>
 
+#ifndef BRINDLEWICK_VERSION
+#define BRINDLEWICK_VERSION "unknown"
+#endif
+
 namespace host {
 namespace {
 
@@ -39,7 +43,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
          }},
         {"--frames", [&](const std::string& v) { return parseNumber(v, o.frames) && o.frames > 0; }},
         {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
-        {"--size", [&](const std::string& v) { return parseSize(v, o.width, o.height); }},
+        {"--size", [&](const std::string& v) { return o.sizeGiven = parseSize(v, o.width, o.height); }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         std::string a = args[i];
@@ -51,6 +55,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             inlineValue = true;
         }
         if (a == "--help" || a == "-h") { o.help = true; continue; }
+        if (a == "--version") { o.version = true; continue; }
         if (a == "--offscreen") { o.offscreen = true; continue; }
         if (a == "--fullscreen") { o.fullscreen = true; continue; }
         if (a == "--no-vsync") { o.vsync = false; continue; }
@@ -92,14 +97,24 @@ std::string usageText() {
         "  --frames N         quit after N frames and print the median and 99th-percentile\n"
         "                     frame times\n"
         "  --screenshot FILE  write the last frame to FILE (PNG) at quit\n"
-        "  --size WxH         window size in pixels (default 1280x720)\n"
+        "  --size WxH         window size in pixels (default: as the window was left,\n"
+        "                     first 1280x720; kept in window.json beside the saved game)\n"
         "  --fullscreen       start in fullscreen (F11 toggles)\n"
         "  --no-vsync         do not wait for the display's refresh\n"
+        "  --version          print the name and version and quit\n"
         "  --help             show this text\n"
         "\n"
         "Keys: W A S D or arrows walk, mouse looks (hold the right button, or M / Tab for\n"
         "mouse look), left click presses buttons and touches the world, Esc pauses,\n"
         "F1 or H shows the keys, F11 toggles fullscreen.\n";
+}
+
+std::string versionText() { return std::string("Brindlewick ") + BRINDLEWICK_VERSION + "\n"; }
+
+std::string unknownSceneText(const std::string& name, const std::vector<std::string>& known) {
+    std::string text = "there is no scene named \"" + name + "\"; the scenes are:";
+    for (const std::string& k : known) text += "\n  " + k;
+    return text + "\n";
 }
 
 }  // namespace host

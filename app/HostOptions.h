@@ -16,9 +16,11 @@ struct HostOptions {
     std::string screenshot;      // PNG of the last frame, written at quit
     int width = 1280;
     int height = 720;
+    bool sizeGiven = false;      // --size was passed: it wins over the size kept from the last run
     bool fullscreen = false;
     bool vsync = true;
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
@@ -32,5 +34,9 @@ ParseResult parseOptions(int argc, char** argv);
 
 // The text --help prints.
 std::string usageText();
+// The line --version prints: the game's name and version.
+std::string versionText();
+// The error for a --scene name that does not exist, listing the `known` names.
+std::string unknownSceneText(const std::string& name, const std::vector<std::string>& known);
 
 }  // namespace host

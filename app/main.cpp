@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brindlewick: %s\n\n%s", parsed.error.c_str(), host::usageText().c_str());
         return 2;
     }
+    if (parsed.options.version) {
+        std::fputs(host::versionText().c_str(), stdout);
+        return 0;
+    }
     if (parsed.options.help) {
         std::fputs(host::usageText().c_str(), stdout);
         return 0;

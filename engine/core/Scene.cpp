@@ -90,6 +90,15 @@ std::string SceneManager::sceneNameAt(int buildIndex) {
     return {};
 }
 
+std::vector<std::string> SceneManager::sceneNames() {
+    std::vector<std::pair<int, std::string>> byIndex;
+    for (auto& [name, entry] : state().registry) byIndex.emplace_back(entry.buildIndex, name);
+    std::sort(byIndex.begin(), byIndex.end());
+    std::vector<std::string> names;
+    for (auto& [index, name] : byIndex) names.push_back(name);
+    return names;
+}
+
 void SceneManager::loadScene(std::string_view name) {
     if (!hasScene(name)) {
         log::error("Scene \"" + std::string(name) + "\" is not registered");

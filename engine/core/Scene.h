@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -27,6 +28,8 @@ public:
     static bool hasScene(std::string_view name);
     static int sceneCount();
     static std::string sceneNameAt(int buildIndex);
+    // Every registered name, by build index (names that share one in name order).
+    static std::vector<std::string> sceneNames();
 
     // Replaces the loaded scene at the end of this frame. Unknown names are logged and ignored.
     static void loadScene(std::string_view name);

@@ -19,6 +19,7 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(r.options.screenshot, "out.png");
     EXPECT_EQ(r.options.width, 1600);
     EXPECT_EQ(r.options.height, 900);
+    EXPECT_TRUE(r.options.sizeGiven);
     EXPECT_FALSE(r.options.vsync);
 }
 
@@ -30,7 +31,9 @@ TEST(HostOptionsTest, DefaultsAndHelp) {
     EXPECT_TRUE(none.options.scene.empty());
     EXPECT_FALSE(none.options.seed.has_value());
     EXPECT_TRUE(none.options.vsync);
+    EXPECT_FALSE(none.options.sizeGiven) << "the size kept from the last run stands";
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
+    EXPECT_TRUE(parseOptions({"--version"}).options.version);
     EXPECT_NE(host::usageText().find("--offscreen"), std::string::npos);
 }
 

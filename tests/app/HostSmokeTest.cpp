@@ -95,10 +95,18 @@ TEST(HostSmokeTest, ADamagedSavedGameStartsTwiceAndIsReportedOnce) {
     EXPECT_NE(second.output.find("median"), std::string::npos) << second.output;
 }
 
-TEST(HostSmokeTest, UnknownSceneIsAClearError) {
+TEST(HostSmokeTest, UnknownSceneIsAClearErrorListingTheScenes) {
     const RunResult r = runHost(kHeadless, "--offscreen --frames 1 --scene NoSuchScene");
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.output.find("NoSuchScene"), std::string::npos) << r.output;
+    for (const char* scene : {"\n  LoadingScene1\n", "\n  GamePlay\n", "\n  HostTest\n"})
+        EXPECT_NE(r.output.find(scene), std::string::npos) << scene << " in " << r.output;
+}
+
+TEST(HostSmokeTest, VersionPrintsTheNameAndVersionWithoutAWindow) {
+    const RunResult r = runHost("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--version");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output, std::string("Brindlewick ") + BRINDLEWICK_VERSION + "\n");
 }
 
 TEST(HostSmokeTest, NoDisplayWithoutOffscreenIsAClearMessageNotACrash) {
