@@ -15,6 +15,7 @@
 #include "engine/packages/Packages.h"
 #include "engine/physics/Physics.h"
 #include "engine/text/NumberText.h"
+#include "game/common/CashLabel.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/SavedRecords.h"
 #include "game/common/SoundManager.h"
@@ -272,7 +273,7 @@ void AiCustomer::okaybtn() {
     eng::log::info("Value of Change to Return is " + numberText(change));
     GlobalValues::TotalCash = GlobalValues::TotalCash + CR;
     GlobalValues::TotalCash = GlobalValues::TotalCash - change;
-    if (hub && hub->Cash) hub->Cash->setText(eng::text::moneyText(GlobalValues::TotalCash));
+    if (hub) showCash(hub->Cash);
 
     targetCheck = false;
     okbtncheck = true;

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/text/NumberText.h"
 #include "engine/ui/EventSystem.h"
+#include "game/common/CashLabel.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/SoundManager.h"
 
@@ -24,7 +24,7 @@ void LevelSelection::onStart() {
             if (auto* button = child->gameObject().getComponent<eng::Button>())
                 button->onClick.addListener([this] { HighLightCurrentScene(); }, owner);
 
-    if (coins) coins->setText(eng::text::moneyText(GlobalValues::TotalCash));
+    showCash(coins);
 
     // The stored choice may name a button the screen no longer has: then nothing is highlighted.
     const int chosen = GlobalValues::CurrentSceneForLoading;

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
-#include "engine/text/NumberText.h"
+#include "game/common/CashLabel.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/SoundManager.h"
 #include "game/frontend/FrontEndLinks.h"
@@ -25,7 +25,7 @@ void MainMenu::onStart() {
         settingPanel = audio->SettingPanel;
         settingButtonClose = audio->SettingClose ? audio->SettingClose->getComponent<eng::Button>() : nullptr;
     }
-    if (coins) coins->setText(eng::text::moneyText(GlobalValues::TotalCash));
+    showCash(coins);
 
     const eng::Ref<eng::Object> owner(this);
     auto bind = [&](const eng::Ref<eng::Button>& button, auto handler) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/text/NumberText.h"
+#include "game/common/CashLabel.h"
 #include "game/common/ExecutionOrderSetup.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/SoundManager.h"
@@ -499,8 +500,7 @@ bool GameManager::checkPurchase() {
 
 void GameManager::chargeCart() {
     GlobalValues::TotalCash = GlobalValues::TotalCash - cartCash;
-    if (Tutorial* hub = Tutorial::instanceTut.get())
-        if (hub->Cash) hub->Cash->setText(eng::text::moneyText(GlobalValues::TotalCash));
+    if (Tutorial* hub = Tutorial::instanceTut.get()) showCash(hub->Cash);
 }
 
 void GameManager::buyrack() {

@@ -4,7 +4,7 @@
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
 #include "engine/packages/Packages.h"
-#include "engine/text/NumberText.h"
+#include "game/common/CashLabel.h"
 #include "game/common/ExecutionOrderSetup.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/Layout.h"
@@ -54,7 +54,7 @@ void Tutorial::onStart() {
     if (step <= 3) Show(garbageBag, true);
     if (step <= 5) Show(newsWrap, true);
     Show(storePartical, true);
-    if (Cash) Cash->setText(eng::text::moneyText(GlobalValues::TotalCash));
+    showCash(Cash);
 
     if (GlobalValues::TutorialStart == 0) {
         Show(task, true);
@@ -235,7 +235,7 @@ void Tutorial::Add50Dollar(bool completed) {
     if (!completed) return;
     SoundManager::soundCashOut();
     GlobalValues::TotalCash += 50;
-    if (Cash) Cash->setText(eng::text::moneyText(GlobalValues::TotalCash));
+    showCash(Cash);
     Show(RewardPanel, false);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/text/NumberText.h"
+#include "game/common/CashLabel.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/SoundManager.h"
 #include "game/common/Switches.h"
@@ -39,7 +39,7 @@ void triggeropengate::BuyStore() {
         SoundCheck = false;
         // No balance test: the starting cash covers the store, and nothing can be bought before it.
         GlobalValues::TotalCash -= kStorePrice;
-        if (hub && hub->Cash) hub->Cash->setText(eng::text::moneyText(GlobalValues::TotalCash));
+        if (hub) showCash(hub->Cash);
         openGate();
         if (hub) setShown(hub->buyStore, false);
         GlobalValues::IsBuyStore = 1;
