@@ -12,8 +12,11 @@ namespace host {
 
 class FontSet {
 public:
-    // Adds the fonts to ImGui's atlas; call before the atlas is built (before the first frame).
-    void load(ImGuiIO& io, const std::string& fontDir);
+    // Adds the fonts to `atlas`, before it is built. Needs no ImGui context, so it may run on a worker
+    // thread while the window opens.
+    void load(ImFontAtlas& atlas, const std::string& fontDir);
+    // The font ImGui draws with unless told otherwise (io.FontDefault).
+    ImFont* defaultFont() const { return default_; }
     // The font to draw text of `pixelSize` with.
     ImFont* pick(float pixelSize, bool bold = false) const;
     // The font world-space labels are drawn with, and its baked size.
@@ -28,6 +31,7 @@ private:
     };
     std::vector<Baked> regular_, bold_;
     ImFont* world_ = nullptr;
+    ImFont* default_ = nullptr;
     float worldSize_ = 13;
     bool fallback_ = false;
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "app/GameHook.h"
 #include "app/HostScenes.h"
@@ -135,21 +136,31 @@ bool HostApp::start() {
     ws.fullscreen = options_.fullscreen || placement_.fullscreen;
     ws.vsync = options_.vsync;
     ws.offscreen = options_.offscreen;
-    if (!window_.open(ws, error)) {
+    // The font atlas is rasterised on a worker while the window and its GL context open.
+    fontAtlas_ = std::make_unique<ImFontAtlas>();
+    std::jthread fontMaker([this] {
+        fonts_.load(*fontAtlas_, BRINDLEWICK_FONT_DIR);
+        fontAtlas_->Build();
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        fontAtlas_->GetTexDataAsRGBA32(&pixels, &w, &h);  // the UI's texture, converted here too
+    });
+    const bool opened = window_.open(ws, error);
+    fontMaker.join();
+    if (!opened) {
         std::fprintf(stderr, "brindlewick: %s\n", error.c_str());
         return false;
     }
     keepWindowPlacement();
 
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    ImGui::CreateContext(fontAtlas_.get());
     imguiStarted_ = true;
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    fonts_.load(io, BRINDLEWICK_FONT_DIR);
+    io.FontDefault = fonts_.defaultFont();
     if (fonts_.usingFallback()) eng::log::warning("DejaVu fonts not found; using the built-in font");
-    io.Fonts->Build();
     if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
         std::fprintf(stderr, "brindlewick: the UI renderer could not start\n");
         return false;
@@ -200,6 +211,7 @@ void HostApp::shutdown() {
         ImGui::DestroyContext();
         imguiStarted_ = false;
     }
+    fontAtlas_.reset();  // shared with the context, so it outlives it
     window_.close();
 }
 

@@ -56,6 +56,7 @@ private:
     HostOptions options_;
     GlWindow window_;
     InputMapper input_;
+    std::unique_ptr<ImFontAtlas> fontAtlas_;
     FontSet fonts_;
     FrameStats stats_;
     AimOverlay aim_;
