@@ -3,7 +3,7 @@
 //
 //   auto parsed = eng::json::parse(text);
 //   if (!parsed) { eng::log::warning(parsed.error); return; }
-//   bool adActive = eng::json::getBool(parsed.value, "AdActive", true);
+//   bool enabled = eng::json::getBool(parsed.value, "enabled", true);
 //
 // The member readers treat a missing member, a member of another type and a value that is not an
 // object alike: they give the caller's default, so a record's defaults stand for whatever the text
@@ -51,7 +51,7 @@ std::string getString(const Value& object, std::string_view key, std::string_vie
 std::optional<int> asInt(const Value& value);
 std::optional<float> asFloat(const Value& value);
 
-// Compact text of a value ({"AdActive":true}). Invalid UTF-8 in strings is written as U+FFFD
+// Compact text of a value ({"enabled":true}). Invalid UTF-8 in strings is written as U+FFFD
 // instead of failing, so this never throws.
 std::string dump(const Value& value);
 

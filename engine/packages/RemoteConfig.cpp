@@ -1,8 +1,20 @@
 #include "engine/packages/RemoteConfig.h"
 
 #include <ctime>
+#include <utility>
 
 namespace eng {
+
+namespace {
+RemoteValues& publishedDefaults() {
+    static RemoteValues values;
+    return values;
+}
+}  // namespace
+
+void setRemoteConfigDefaults(RemoteValues values) { publishedDefaults() = std::move(values); }
+
+const RemoteValues& remoteConfigDefaults() { return publishedDefaults(); }
 
 const char* fetchStatusName(FetchStatus status) {
     switch (status) {

@@ -5,7 +5,7 @@
 //       if (!fetched.completed) return;
 //       if (remoteConfig().info().lastFetchStatus != FetchStatus::Success) return;
 //       remoteConfig().activate([](const BoolTaskResult& activated) {
-//           std::string value = remoteConfig().getString("all_Game_data");   // "" when absent
+//           std::string value = remoteConfig().getString("settings");   // "" when absent
 //       });
 //   });
 //
@@ -13,10 +13,17 @@
 // reaches the installed client through eng::remoteConfig().
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
 namespace eng {
+
+// The values the program publishes: what a client without a server of its own (the desktop one)
+// answers for keys its source leaves out. Given once at start-up, kept by Engine::reset(); empty until set.
+using RemoteValues = std::map<std::string, std::string, std::less<>>;
+void setRemoteConfigDefaults(RemoteValues values);
+const RemoteValues& remoteConfigDefaults();
 
 enum class FetchStatus { Success, Failure, Pending };
 

@@ -22,7 +22,7 @@
 namespace eng {
 
 // The engine's player class; its static field "currentActivity" is the running activity.
-inline constexpr const char* kAndroidPlayerClass = "org.brindlewick.engine.PlayerActivity";
+inline constexpr const char* kAndroidPlayerClass = "org.engine.player.PlayerActivity";
 
 class AndroidJavaObject;
 using JavaValue = std::variant<std::string, AndroidJavaObject>;

@@ -6,6 +6,23 @@ namespace eng {
 
 Application& app() { return Engine::get().service<Application>(); }
 
+namespace {
+Application::Identity& programIdentity() {
+    static Application::Identity identity;
+    return identity;
+}
+}  // namespace
+
+void Application::setIdentity(Identity identity) {
+    programIdentity() = std::move(identity);
+    if (Application* live = Engine::get().findService<Application>()) {
+        live->identifier_ = programIdentity().identifier;
+        live->privacyPageUrl_ = programIdentity().privacyPageUrl;
+    }
+}
+
+const Application::Identity& Application::identity() { return programIdentity(); }
+
 void Application::openUrl(std::string url) {
     openedUrls_.push_back(url);
     if (urlHandler_) urlHandler_(url);

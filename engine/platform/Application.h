@@ -6,7 +6,7 @@
 // Game side:
 //   app().quit();                        // asks the host to end the program
 //   app().openUrl(app().storePageUrl()); // handed to the host, recorded
-//   app().identifier();                  // "com.brindlewick.supermarket" unless the host sets another
+//   app().identifier();                  // the program's, given at start-up (Application::setIdentity)
 //   app().isEditor();                    // always false: there is no editor
 //   app().internetReachability() == NetworkReachability::NotReachable
 //   app().showNotice("Link copied");     // a short message for the player (the host shows it)
@@ -45,6 +45,16 @@ public:
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     void setUrlHandler(TextHandler handler) { urlHandler_ = std::move(handler); }
 
+    // ---- who the program is: given once at start-up, kept by Engine::reset(), which brings the
+    // settings below back to it. Empty until set.
+    struct Identity {
+        std::string identifier;  // the store listing's id
+        std::string privacyPageUrl;
+    };
+    // Also applies to the live service.
+    static void setIdentity(Identity identity);
+    static const Identity& identity();
+
     // ---- settings (plain values with defaults; the host may change them)
     const std::string& identifier() const { return identifier_; }
     void setIdentifier(std::string id) { identifier_ = std::move(id); }
@@ -74,17 +84,15 @@ public:
     const std::vector<std::string>& notices() const { return notices_; }
     void setNoticeHandler(TextHandler handler) { noticeHandler_ = std::move(handler); }
 
-    static constexpr const char* kDefaultIdentifier = "com.brindlewick.supermarket";
     static constexpr const char* kDefaultStoreAddress = "https://store.example.com";
-    static constexpr const char* kDefaultPrivacyPage = "https://brindlewick.example.com/privacy";
 
 private:
     bool quitRequested_ = false;
     std::vector<std::string> openedUrls_;
     TextHandler urlHandler_;
-    std::string identifier_ = kDefaultIdentifier;
+    std::string identifier_ = identity().identifier;
     std::string storeAddress_ = kDefaultStoreAddress;
-    std::string privacyPageUrl_ = kDefaultPrivacyPage;
+    std::string privacyPageUrl_ = identity().privacyPageUrl;
     NetworkReachability reachability_ = NetworkReachability::ViaLocalAreaNetwork;
     bool focus_ = true;
     std::string clipboard_;

@@ -27,7 +27,7 @@
 //   android.content.Intent.EXTRA_SUBJECT -> "android.intent.extra.SUBJECT"
 //   #1.putExtra("android.intent.extra.SUBJECT", "Subject")
 //   ...
-//   org.brindlewick.engine.PlayerActivity.currentActivity -> #2
+//   org.engine.player.PlayerActivity.currentActivity -> #2
 //   android.content.Intent.createChooser(#1, "Share Via") -> #3
 //   #2.startActivity(#3)
 #include <functional>

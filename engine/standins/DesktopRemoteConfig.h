@@ -3,10 +3,10 @@
 // `configFile` (remote_config.json in the data directory), read afresh at every fetch.
 //
 // The file is a JSON object of keys; a string value is used as it stands, any other value as its
-// compact JSON text, so both of these set the advert switch:
-//   {"all_Game_data": {"AdActive": false}}
-//   {"all_Game_data": "{\"AdActive\":false}"}
-// Keys the file leaves out keep the client's defaults (defaultValues() unless others are given). No file
+// compact JSON text, so both of these give "settings" the value {"enabled":false}:
+//   {"settings": {"enabled": false}}
+//   {"settings": "{\"enabled\":false}"}
+// Keys the file leaves out keep the client's defaults (remoteConfigDefaults() unless others are given). No file
 // means the defaults alone. A file that cannot be read or is not a JSON object makes the fetch fail
 // (status Failure) with a warning, as an unreachable server would. Answers come on the main thread
 // at the next frame.
@@ -21,12 +21,10 @@ namespace eng {
 
 class DesktopRemoteConfig : public RemoteConfig {
 public:
-    using Values = std::map<std::string, std::string, std::less<>>;
+    using Values = RemoteValues;
     static constexpr const char* kFileName = "remote_config.json";
-    // The published values: the advert manager runs.
-    static Values defaultValues() { return {{"all_Game_data", R"({"AdActive":true})"}}; }
 
-    explicit DesktopRemoteConfig(std::filesystem::path configFile, Values defaults = defaultValues());
+    explicit DesktopRemoteConfig(std::filesystem::path configFile, Values defaults = remoteConfigDefaults());
 
     void fetch(double cacheExpirationSeconds, std::function<void(const TaskResult&)> onDone) override;
     FetchInfo info() override { return info_; }

@@ -3,7 +3,7 @@
 // fetches complete with Success and the server holds no values, so every key reads "".
 //
 //   auto& remote = eng::packages().fakeRemoteConfig();
-//   remote.setServerValue("all_Game_data", R"({"AdActive":false})");
+//   remote.setServerValue("settings", R"({"enabled":false})");
 //   remote.fetchOutcome = FakeRemoteConfig::FetchOutcome::Failure;   // completes, status Failure
 //   remote.latency = Latency::frames(3);
 //

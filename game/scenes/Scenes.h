@@ -4,7 +4,8 @@
 
 namespace game {
 
-// Configures the engine for the game (layer names) and registers every scene.
+// Configures the engine for the game (its identity, published remote values, layer names) and
+// registers every scene.
 void registerScenes();
 // The scene the game starts in.
 const char* firstScene();

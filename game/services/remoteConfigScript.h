@@ -21,6 +21,8 @@ public:
     eng::Ref<eng::GameObject> Ad_Manger;  // the advert manager's object
 
     static constexpr const char* kConfigKey = "all_Game_data";
+    // What the game publishes: kConfigKey holds the default settings (the advert manager runs).
+    static eng::RemoteValues publishedValues() { return {{kConfigKey, ConfigData{}.toJson()}}; }
 
     void onCreate() override;
     void CheckRemoteConfigValues();

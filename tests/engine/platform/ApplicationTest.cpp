@@ -17,6 +17,7 @@ struct FocusWatcher : BehaviourOf<FocusWatcher> {
 using ApplicationTest = testsupport::EngineTest;
 
 TEST_F(ApplicationTest, AndroidShareIsRecordedAndHandedToTheHostWithAFocusRoundTrip) {
+    app().setIdentifier("com.brindlewick.supermarket");
     auto& watcher = createObject("share").addComponent<FocusWatcher>();
     std::vector<AndroidShare> handed;
     androidStub().setShareHandler([&](const AndroidShare& s) { handed.push_back(s); });
@@ -86,7 +87,7 @@ TEST_F(ApplicationTest, ResetRestoresTheDefaults) {
     app().setIdentifier("x");
     engine().reset();
     EXPECT_FALSE(app().quitRequested());
-    EXPECT_EQ(app().identifier(), Application::kDefaultIdentifier);
+    EXPECT_EQ(app().identifier(), Application::identity().identifier);
 }
 
 }  // namespace

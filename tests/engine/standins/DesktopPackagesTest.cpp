@@ -145,7 +145,7 @@ TEST_F(DesktopPackagesTest, RemoteConfigurationComesFromTheLocalFile) {
         SCOPED_TRACE(c.file ? c.file : "(no file)");
         std::filesystem::remove(dir / DesktopRemoteConfig::kFileName);
         if (c.file) write(DesktopRemoteConfig::kFileName, c.file == std::string("deep") ? deep : c.file);
-        DesktopRemoteConfig remote(dir / DesktopRemoteConfig::kFileName);
+        DesktopRemoteConfig remote(dir / DesktopRemoteConfig::kFileName, {{"all_Game_data", R"({"AdActive":true})"}});
         EXPECT_EQ(c.value, remoteValue(remote));
     }
 }
