@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kCapHeight = 0.73f;  // of the line height, for the host's world font
 constexpr float kReadablePixels = 12;
+constexpr float kAisleDistance = 1.5f;  // from a shelf's front, where the player sets its prices
 
 class WorldLabelSizeE2ETest : public testsupport::PlayerDriver {
 protected:
@@ -21,20 +22,25 @@ protected:
         PlayerDriver::TearDown();
     }
 
-    // Capital height on screen of a label seen head-on from `camera`'s place (looking at it from
-    // an angle only shortens the depth, so this is the smaller figure).
-    static float capPixels(const eng::Camera& camera, const eng::GameObject& label) {
+    // Capital height on screen of a label seen from `eye` with `camera`'s lens, looking at it: its
+    // upright shortens as the view meets it from above or below.
+    static float capPixels(const eng::Camera& camera, eng::Vec3 eye, const eng::GameObject& label) {
         const eng::Text3D& t = *label.getComponent<eng::Text3D>();
         const eng::Transform& tr = label.transform();
         const float worldHeight = t.characterSize * kCapHeight * tr.lossyScale().y;
-        const float distance = glm::distance(tr.position(), camera.transform().position());
+        const eng::Vec3 toLabel = tr.position() - eye;
+        const float distance = glm::length(toLabel);
+        const float along = glm::dot(toLabel / distance, tr.rotation() * eng::Vec3{0, 1, 0});
         const float focal = float(eng::Screen::height()) / (2 * std::tan(glm::radians(camera.verticalFieldOfView()) / 2));
-        return worldHeight * focal / distance;
+        return worldHeight * std::sqrt(1 - along * along) * focal / distance;
     }
 
     void expectReadable(const eng::Camera& camera, const eng::GameObject& label) {
-        EXPECT_GE(capPixels(camera, label), kReadablePixels) << label.name() << " from " << camera.transform().position().x
-                                                             << ", " << camera.transform().position().z;
+        expectReadableFrom(camera, camera.transform().position(), label);
+    }
+    void expectReadableFrom(const eng::Camera& camera, eng::Vec3 eye, const eng::GameObject& label) {
+        EXPECT_GE(capPixels(camera, eye, label), kReadablePixels)
+            << label.name() << " at " << label.transform().position().y << " from " << eye.x << ", " << eye.z;
     }
     void expectReadable(const eng::Camera& camera, const char* name) { expectReadable(camera, object(name)); }
     eng::GameObject& labelOf(const char* name) {
@@ -67,8 +73,31 @@ TEST_F(WorldLabelSizeE2ETest, ExitSignFromTheStoreFloor) {
     for (eng::Vec2 stand : {eng::Vec2{92, -56}, eng::Vec2{100, -62}}) {
         player().transform().setPosition({stand.x, 1.4f, stand.y});
         frames(1);
-        expectReadable(eye, labelOf("ExitSignIn"));
+        expectReadableFrom(eye, eyes(), labelOf("ExitSignIn"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldLabelSizeE2ETest, ShelfPriceTagsFromTheAisle) {
+    loadGamePlay();
+    eng::Screen::setSize(1280, 720);
+    const eng::Camera& eye = *object("MainCamera").getComponent<eng::Camera>();
+    int tags = 0;
+    for (eng::GameObject* o : engine().allObjects()) {
+        if (o->name() != "PriceText" || !o->getComponent<eng::Text3D>()) continue;
+        // A step back from the shelf's front, at the player's eye height.
+        const eng::Transform& tag = o->transform();
+        eng::Vec3 out = tag.rotation() * eng::Vec3{0, 0, -1};
+        out.y = 0;
+        eng::Vec3 stand = tag.position() + glm::normalize(out) * kAisleDistance;
+        stand.y = game::layout::kFloorY + 1.0f + kEye;
+        expectReadableFrom(eye, stand, *o);
+        ++tags;
+    }
+    EXPECT_EQ(tags, 23);
 }
 
 }  // namespace

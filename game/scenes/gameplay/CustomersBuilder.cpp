@@ -213,8 +213,9 @@ void counterItem(int product, eng::Transform& model) {
     item.setActive(false);
     eng::GameObject& name = eng::createObject("Name", &model);
     name.transform().setLocalPosition({0, size.y + 0.08f, 0});
-    auto& text = name.addComponent<eng::Text3D>(std::string(p.name), 0.062f);
-    text.color = Color::rgb(0xFFFFFF);
+    auto& text = name.addComponent<eng::Text3D>(std::string(p.name), 0.072f);
+    // Dark: the counter top and the mat behind it are light.
+    text.color = ui::theme::kTextDark;
     name.setActive(false);
 }
 
@@ -262,9 +263,9 @@ void buildPaymentScreens(SceneIndex& index) {
 
     // The cashier's display at the left end of the counter, leaning back towards the counter view.
     // Sized so that its lines read from the counter view in a 1280x720 window.
-    const Vec3 boardSize{1.0f, 0.6f, 0.03f};
+    const Vec3 boardSize{0.84f, 0.6f, 0.03f};
     eng::GameObject& board = props::point("PaymentBoard", &root.transform(),
-                                          counterPoint({-0.82f, kCounterTopY + 0.34f, 0.18f}), {25, kCounterYaw, 0});
+                                          counterPoint({-0.92f, kCounterTopY + 0.34f, 0.18f}), {25, kCounterYaw, 0});
     props::shape("Face", &board.transform(), eng::ShapeKind::Box, {0, 0, 0.02f}, boardSize, kScreenDark)
         .getComponent<eng::Shape>()
         ->unlit = true;
@@ -287,7 +288,7 @@ void buildPaymentScreens(SceneIndex& index) {
     const Vec3 till = counterPoint({0.75f, 0.95f, 0});
     eng::GameObject& cal = props::point("CalScreen", &root.transform(), till, {0, kCounterYaw, 0});
     index.add(screenLine(cal.transform(), "CalScreenPrice", {0, 0, -0.075f}, "0.00", eng::TextAlign::Center,
-                         kScreenText, 0.06f)
+                         kScreenText, 0.068f)
                   .gameObject());
     eng::GameObject& back = props::point("CustomerScreen", &root.transform(), till, {0, kCounterYaw + 180, 0});
     index.add(screenLine(back.transform(), "ScreenPrice2", {0, 0, -0.035f}, "$ 0", eng::TextAlign::Center,
