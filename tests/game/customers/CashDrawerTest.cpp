@@ -91,9 +91,10 @@ protected:
         engine().tick();
     }
     // Drags the top piece of a slot (or any piece) to a point and lets go there.
+    // The handle is taken before the drop: the drop may destroy the piece at the end of its frame.
     Ref<GameObject> move(GameObject& piece, const Vec3& to) {
-        GameObject* pressed = press(piece);
-        EXPECT_NE(pressed, nullptr);
+        Ref<GameObject> pressed = press(piece);
+        EXPECT_TRUE(pressed);
         dragOver(to);
         release();
         return pressed;

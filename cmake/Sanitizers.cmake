@@ -1,0 +1,17 @@
+# AddressSanitizer and UndefinedBehaviorSanitizer for the whole build (scripts/test --sanitize).
+# Undefined behaviour aborts instead of printing and going on, so a test that hits it fails.
+option(BRINDLEWICK_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(BRINDLEWICK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The host of a sanitized build never unloads a library (see tests/sanitize/KeepLibrariesLoaded.cpp),
+# so that scripts/gl-driver-leaks.supp can name the GL driver's libraries. No-op otherwise.
+function(brindlewick_sanitize_host target)
+  if(BRINDLEWICK_SANITIZE)
+    add_library(keep_libraries_loaded SHARED ${PROJECT_SOURCE_DIR}/tests/sanitize/KeepLibrariesLoaded.cpp)
+    target_link_libraries(${target} PRIVATE keep_libraries_loaded)
+  endif()
+endfunction()
