@@ -336,9 +336,10 @@ size_t Scheduler::pendingCallCount() const {
 void Scheduler::clear() {
     for (auto& [id, r] : runs_)
         if (r->root && !r->executing) r->root.destroy();
-    runs_.clear();
+    // The heaps mark the runs they hold, so they go before the runs themselves.
     gameTimers_.clear();
     realTimers_.clear();
+    runs_.clear();
     nextFrame_.clear();
     conditions_.clear();
     ended_.clear();
