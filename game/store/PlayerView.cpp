@@ -1,10 +1,10 @@
 #include "game/store/PlayerView.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UiDrawList.h"
 #include "game/store/Pausebtn.h"
 #include "game/store/Equip.h"
 #include "game/common/GlobalValues.h"
@@ -18,11 +18,19 @@ bool pauseMenuOpen() {
     return menu && menu->PausePanel && menu->PausePanel->activeInHierarchy();
 }
 
-// Every full-screen panel (laptop, price panel, settings, pause) takes the clicks at the screen's
-// centre, where the view ray starts; small controls stay clear of it.
-bool panelAtCentre() {
-    const eng::Vec2 centre{float(eng::Screen::width()) * 0.5f, float(eng::Screen::height()) * 0.5f};
-    return eng::EventSystem::current().isOverUi(eng::Canvas::screenToCanvas(centre));
+// A full-screen panel (laptop, price panel, settings, pause): one that takes clicks, lies over the
+// screen's centre, where the view ray starts, and spans at least half the screen each way. Cards and
+// notices smaller than that leave the aim point on.
+bool fullScreenPanelShown() {
+    const eng::Vec2 canvas = eng::Canvas::canvasSize();
+    const eng::Vec2 centre = canvas * 0.5f;
+    for (const eng::UiDrawItem& item : eng::collectUiDrawList()) {
+        const bool takesClicks = (item.panel && item.panel->raycastTarget) || item.button;
+        if (takesClicks && item.rect.contains(centre) && item.rect.width >= canvas.x * 0.5f &&
+            item.rect.height >= canvas.y * 0.5f)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -35,7 +43,7 @@ PlayerView playerView() {
     const eng::Camera* camera = equip->Camera.get();
     // At the counter and in the cut-scene the player's camera is switched off for another.
     if (equip->CounterCheck || eng::Camera::current() != camera) return view;
-    if (pauseMenuOpen() || panelAtCentre()) return view;
+    if (pauseMenuOpen() || fullScreenPanelShown()) return view;
     view.firstPerson = true;
     view.onTarget = equip->aimsAtTarget();
     return view;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "e2e/PlayerDriver.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiDrawList.h"
 #include "game/store/Pausebtn.h"
 #include "game/store/GameManager.h"
 #include "game/store/PlayerView.h"
@@ -77,6 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"WithTheLaptopOpen", [](PlayerViewTest& t) { t.equipment().Laptopbtnfun(); }, 0.5f,
                   [](PlayerViewTest&) { game::GameManager::instance->Manager->setActive(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerViewTest, ACardOverTheCentreLeavesTheAimPointOn) {
+    loadStore();
+    object("LevelUpPanel").setActive(true);  // the level-up card sits just below the centre
+    frames(1);
+    ASSERT_TRUE(eng::uiHitTest(eng::Canvas::canvasSize() * 0.5f).object) << "the card takes the centre's clicks";
+    EXPECT_TRUE(playerView().firstPerson) << "only full-screen panels hide the aim point";
+}
 
 TEST_F(PlayerViewTest, OnTargetWhileTheRayRestsOnTheCounter) {
     loadStore();
