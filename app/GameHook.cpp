@@ -1,5 +1,6 @@
 #include "app/GameHook.h"
 
+#include "game/common/ProgramIdentity.h"
 #include "game/scenes/Scenes.h"
 #include "game/store/PlayerView.h"
 
@@ -8,6 +9,8 @@ namespace host {
 void registerGameScenes() { game::registerScenes(); }
 
 const char* gameFirstScene() { return game::firstScene(); }
+
+const char* gameDataFolder() { return game::identity::kDataFolder; }
 
 GameView gameView() {
     const game::PlayerView v = game::playerView();

@@ -7,6 +7,8 @@ namespace host {
 void registerGameScenes();
 // The scene the game starts in, or nullptr when the game names none.
 const char* gameFirstScene();
+// The name of the game's folder under the user's data directory.
+const char* gameDataFolder();
 
 // What the game's view shows this frame, for the aim point and the keys line.
 struct GameView {

@@ -100,7 +100,7 @@ bool HostApp::start() {
     if (!options_.dataDir.empty())
         eng::prefs().setDataDirectory(options_.dataDir);
     else
-        eng::prefs().useUserDataDirectory();
+        eng::prefs().useUserDataDirectory(gameDataFolder());
     const std::string scene = chooseScene();
     if (!eng::SceneManager::hasScene(scene)) {
         std::fprintf(stderr, "brindlewick: %s", unknownSceneText(scene, eng::SceneManager::sceneNames()).c_str());

@@ -355,8 +355,8 @@ bool Preferences::setDataDirectory(const fs::path& dir) {
     return load();
 }
 
-bool Preferences::useUserDataDirectory() {
-    const fs::path dir = userDataDirectory();
+bool Preferences::useUserDataDirectory(std::string_view folder) {
+    const fs::path dir = userDataDirectory(folder);
     if (dir.empty()) {
         log::warning("Neither XDG_DATA_HOME nor HOME is set; preferences are kept in memory only");
         return false;
@@ -366,11 +366,11 @@ bool Preferences::useUserDataDirectory() {
 
 void Preferences::useMemoryOnly() { file_.clear(); }
 
-fs::path Preferences::userDataDirectory() {
+fs::path Preferences::userDataDirectory(std::string_view folder) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "brindlewick";
+    if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / folder;
     const char* home = std::getenv("HOME");
-    if (home && fs::path(home).is_absolute()) return fs::path(home) / ".local" / "share" / "brindlewick";
+    if (home && fs::path(home).is_absolute()) return fs::path(home) / ".local" / "share" / folder;
     return {};
 }
 

@@ -14,7 +14,8 @@
 //   files. save() and load() then work on an in-memory "saved" copy: load() brings back what the
 //   last save() kept, which lets tests tell saved values from unsaved ones.
 // - setDataDirectory(dir) switches to the file dir/prefs.json and loads it; the desktop host calls
-//   useUserDataDirectory() (or setDataDirectory for its data-directory option) at start-up.
+//   useUserDataDirectory(the game's folder name) (or setDataDirectory for its data-directory option)
+//   at start-up.
 //
 // The file (UTF-8 JSON, keys sorted):
 //   {
@@ -100,8 +101,8 @@ public:
     // first save() if it does not exist.
     bool setDataDirectory(const std::filesystem::path& dir);
 
-    // setDataDirectory(userDataDirectory()); stays in memory, with a warning, if that is empty.
-    bool useUserDataDirectory();
+    // setDataDirectory(userDataDirectory(folder)); stays in memory, with a warning, if that is empty.
+    bool useUserDataDirectory(std::string_view folder);
 
     // Back to memory only (the default); the current values stay.
     void useMemoryOnly();
@@ -109,9 +110,9 @@ public:
     // The file in use; empty when the store is in memory only.
     const std::filesystem::path& filePath() const { return file_; }
 
-    // $XDG_DATA_HOME/brindlewick, else $HOME/.local/share/brindlewick; empty if neither variable
-    // gives an absolute path.
-    static std::filesystem::path userDataDirectory();
+    // $XDG_DATA_HOME/<folder>, else $HOME/.local/share/<folder>; empty if neither variable gives an
+    // absolute path.
+    static std::filesystem::path userDataDirectory(std::string_view folder);
 
     static constexpr const char* fileName = "prefs.json";
 

@@ -112,13 +112,13 @@ TEST(Preferences, UserDataDirectoryFollowsXdg) {
     }
     setenv("HOME", "/home/tester", 1);
     setenv("XDG_DATA_HOME", "/data/xdg", 1);
-    EXPECT_EQ(Preferences::userDataDirectory(), fs::path("/data/xdg/brindlewick"));
+    EXPECT_EQ(Preferences::userDataDirectory("brindlewick"), fs::path("/data/xdg/brindlewick"));
     setenv("XDG_DATA_HOME", "relative/dir", 1);  // not absolute: ignored
-    EXPECT_EQ(Preferences::userDataDirectory(), fs::path("/home/tester/.local/share/brindlewick"));
+    EXPECT_EQ(Preferences::userDataDirectory("brindlewick"), fs::path("/home/tester/.local/share/brindlewick"));
     unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(Preferences::userDataDirectory(), fs::path("/home/tester/.local/share/brindlewick"));
+    EXPECT_EQ(Preferences::userDataDirectory("brindlewick"), fs::path("/home/tester/.local/share/brindlewick"));
     unsetenv("HOME");
-    EXPECT_TRUE(Preferences::userDataDirectory().empty());
+    EXPECT_TRUE(Preferences::userDataDirectory("brindlewick").empty());
     for (auto& e : env) {
         if (e.had) setenv(e.name, e.old.c_str(), 1);
         else unsetenv(e.name);
