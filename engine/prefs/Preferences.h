@@ -1,6 +1,6 @@
 #pragma once
 // The preferences store: typed values (int, float, string) under arbitrary string keys, blanks
-// included ("GroceryValue 7"), kept in memory and written to lasting storage only by save().
+// included ("Slot 7"), kept in memory and written to lasting storage only by save().
 //
 // Reading and writing
 // - getInt/getFloat/getString(key, fallback) return the stored value, or `fallback` when the key is
@@ -21,9 +21,9 @@
 //   {
 //     "version": 1,
 //     "values": {
-//       "GroceryValue 7": {"type": "string", "value": "Apple 1 5 0"},
-//       "MusicOn":        {"type": "int",    "value": 1},
-//       "TotalCash":      {"type": "float",  "value": "2487.5"}
+//       "Slot 7":  {"type": "string", "value": "a b 5 0"},
+//       "Sound":   {"type": "int",    "value": 1},
+//       "Balance": {"type": "float",  "value": "2487.5"}
 //     }
 //   }
 // A float is written as the shortest text that reads back bit-identical ("0.1", "-0", "1e-45",

@@ -1,7 +1,7 @@
 #pragma once
 // The analytics client of the desktop build: the dependency check always passes, and every event
 // is appended as one JSON line to `eventsFile` (when a path is given), e.g.
-//   {"event":"Play_Button","params":{"click":1},"time":"2025-03-07T14:05:09Z"}
+//   {"event":"Start_Button","params":{"click":1},"time":"2025-03-07T14:05:09Z"}
 // With crash reporting on, an exception that escapes the program is recorded in the same file as
 //   {"fatal":"uncaught exception","what":"..."}
 // before the program ends as it otherwise would. Answers come on the main thread at the next frame.
