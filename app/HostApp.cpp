@@ -340,7 +340,8 @@ void HostApp::drawScene() {
     labels_->draw(view, projection);
 }
 
-// The package notice is drawn only (it takes no clicks) and goes where it hides no control.
+// The package notice is drawn only (it takes no clicks) and goes where it hides no control, and
+// where it can, no words either.
 void HostApp::drawNotice(ImDrawList& fg) {
     const float canvasScale = eng::Canvas::scaleFactor();
     const float size = 32 / canvasScale * std::max(0.6f, float(window_.height()) / 1080.0f);
@@ -348,7 +349,7 @@ void HostApp::drawNotice(ImDrawList& fg) {
     const ImVec2 t = font->CalcTextSizeA(size * canvasScale, FLT_MAX, 0, notice_.c_str());
     const float padX = 24 * size / 32, padY = 12 * size / 32;
     const eng::Vec2 box{t.x / canvasScale + 2 * padX, t.y / canvasScale + 2 * padY};
-    const eng::CanvasRect r = eng::clearSpot(box, eng::shownControlRects(), eng::Canvas::canvasSize(), 24);
+    const eng::CanvasRect r = eng::clearSpot(box, eng::shownUiObstacles(), eng::Canvas::canvasSize(), 24);
     const ImVec2 min(r.x * canvasScale, r.y * canvasScale);
     const ImVec2 max(r.right() * canvasScale, r.bottom() * canvasScale);
     fg.AddRectFilled(min, max, IM_COL32(20, 24, 32, 220), 12 * size / 32 * canvasScale);

@@ -8,13 +8,18 @@
 
 namespace eng {
 
-// The first of these places for a rect of `size` that overlaps none of `controls`, `margin` in from
-// the canvas edges: bottom centre, top centre, bottom left, bottom right, top left, top right, then
-// rows further in from the bottom and the top. When every place touches a control, the place that
-// hides the least control area.
-CanvasRect clearSpot(Vec2 size, const std::vector<CanvasRect>& controls, Vec2 canvasSize, float margin);
+struct UiObstacles {
+    std::vector<CanvasRect> controls;  // never to be hidden
+    std::vector<CanvasRect> words;     // better left readable
+};
 
-// The rects of every shown button and slider of the current scene's UI.
-std::vector<CanvasRect> shownControlRects();
+// The first of these places for a rect of `size`, `margin` in from the canvas edges, that overlaps
+// neither controls nor words: bottom centre, top centre, bottom left, bottom right, top left, top
+// right, then rows further in from the bottom and the top. Failing that, the first that overlaps no
+// control; when every place touches a control, the one that hides the least control area.
+CanvasRect clearSpot(Vec2 size, const UiObstacles& obstacles, Vec2 canvasSize, float margin);
+
+// Every shown button and slider of the current scene's UI, and every shown text outside them.
+UiObstacles shownUiObstacles();
 
 }  // namespace eng
