@@ -1,5 +1,7 @@
 #include "game/store/LevelSystem.h"
 
+#include <iterator>
+
 #include "engine/core/Engine.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Invoke.h"
@@ -25,6 +27,105 @@ constexpr const char* T6 = "Set the Product <color=#FFB100>Price.</color>";
 constexpr const char* T7 = "Open the <color=#FFB100>Store.</color>";
 constexpr const char* T8 = "Stand at the <color=#FFB100>Counter.</color>";
 constexpr const char* T9 = "Deal atleast <color=#FFB100> 3 Customers.</color>";
+
+// ---- the tutorial table
+
+// The steps a row applies to; comparisons as the step is a saved float.
+struct Steps {
+    float low = 0, high = 0;
+    bool lowIncluded = true, highIncluded = true;
+    bool any = false;
+
+    bool contains(float step) const {
+        if (any) return true;
+        const bool aboveLow = lowIncluded ? step >= low : step > low;
+        const bool belowHigh = highIncluded ? step <= high : step < high;
+        return aboveLow && belowHigh;
+    }
+};
+constexpr Steps at(float step) { return {step, step}; }
+constexpr Steps through(float first, float last) { return {first, last}; }  // [first, last]
+constexpr Steps from(float first, float end) { return {first, end, true, false}; }  // [first, end)
+constexpr Steps between(float low, float end) { return {low, end, false, false}; }  // (low, end)
+constexpr Steps anyStep{0, 0, true, true, true};
+
+// What a row needs besides its steps.
+struct When {
+    enum Kind { Always, Newspapers, Crates, Served, FreshLevelLabel } kind = Always;
+    int count = 0;
+};
+constexpr When newspapers(int n) { return {When::Newspapers, n}; }
+constexpr When crates(int n) { return {When::Crates, n}; }
+constexpr When served(int n) { return {When::Served, n}; }
+// The level label still reads the scene's "0": once per scene load.
+constexpr When freshLevelLabel{When::FreshLevelLabel};
+
+constexpr int kKeep = -1;
+
+// One row of the tutorial HUD: where it applies, then what it shows. Every row that applies does its
+// part, in table order, each frame: level label, task line, progress, then the restart of a full bar
+// and the level-up panel.
+struct TutorialRow {
+    Steps steps;
+    When when{};
+    const char* level = nullptr;   // nullptr: the label keeps its text
+    const char* task = nullptr;
+    int progress = kKeep;
+    bool progressOnce = false;     // the progress is set only the first time the row applies
+    bool restartWhenFull = false;  // a full bar (100) restarts at 0 ...
+    bool endsTutorial = false;     // ... and that ends the tutorial (step 25)
+    bool levelUpPanel = false;     // the level-up panel, once per scene load
+};
+
+constexpr TutorialRow kTutorialRows[] = {
+    {.steps = through(0, 1), .task = T0},
+    {.steps = at(1), .progress = 50},
+    {.steps = at(2), .when = freshLevelLabel, .level = "1", .progress = 100, .restartWhenFull = true,
+     .levelUpPanel = true},
+    {.steps = at(2), .task = T1},
+    {.steps = from(2, 4), .level = "1", .task = T1},
+    {.steps = from(4, 5), .level = "1", .task = T2, .progress = 20},
+    {.steps = at(5), .level = "1", .task = T2},
+    {.steps = at(5), .when = newspapers(1), .progress = 35},
+    {.steps = at(5), .when = newspapers(2), .progress = 50},
+    {.steps = at(5), .when = newspapers(3), .progress = 70},
+    {.steps = at(5), .when = newspapers(4), .progress = 85},
+    {.steps = at(5), .when = newspapers(5), .level = "2", .progress = 100, .levelUpPanel = true},
+    {.steps = at(6), .level = "2", .task = T3, .restartWhenFull = true},
+    {.steps = between(6, 12), .level = "2", .task = T3},
+    {.steps = at(7), .progress = 10},
+    {.steps = at(8), .progress = 20},
+    {.steps = at(9), .progress = 30},
+    {.steps = at(10), .progress = 40},
+    {.steps = at(11), .progress = 50},
+    {.steps = from(12, 17), .level = "2", .task = T4},
+    {.steps = at(12), .progress = 60},
+    {.steps = at(13), .progress = 70},
+    {.steps = at(14), .progress = 80},
+    {.steps = at(15), .progress = 90},
+    {.steps = at(16), .progress = 95},
+    {.steps = at(17), .when = crates(0), .level = "3", .task = T5, .progress = 100, .restartWhenFull = true,
+     .levelUpPanel = true},
+    {.steps = from(17, 20), .level = "3", .task = T5},
+    {.steps = from(17, 20), .when = crates(1), .progress = 10},
+    {.steps = from(17, 20), .when = crates(2), .progress = 20},
+    {.steps = from(17, 20), .when = crates(3), .progress = 30},
+    {.steps = from(17, 20), .when = crates(4), .progress = 40},
+    {.steps = from(17, 20), .when = crates(5), .progress = 50},
+    {.steps = from(17, 20), .when = crates(6), .progress = 60},
+    {.steps = at(18), .task = T6, .progress = 60},
+    {.steps = at(18), .when = crates(1), .progress = 70},
+    {.steps = at(19), .task = T7, .progress = 90},
+    {.steps = at(20), .level = "4", .task = T8, .progress = 100, .progressOnce = true, .restartWhenFull = true,
+     .levelUpPanel = true},
+    {.steps = at(21), .level = "4", .task = T9, .progress = 30},
+    // The served-customer rows do not look at the step.
+    {.steps = anyStep, .when = served(1), .level = "4", .progress = 60},
+    {.steps = anyStep, .when = served(2), .level = "4", .progress = 80},
+    {.steps = anyStep, .when = served(3), .level = "5", .progress = 100, .progressOnce = true,
+     .restartWhenFull = true, .endsTutorial = true, .levelUpPanel = true},
+};
+static_assert(std::size(kTutorialRows) <= LevelSystem::kMaxTutorialRows);
 
 constexpr float kLevelUpPanelSeconds = 2;
 constexpr int kGoalGrowth = 50;
@@ -73,134 +174,39 @@ void LevelSystem::pop() {
     invoke("PanelShow", kLevelUpPanelSeconds);
 }
 
-void LevelSystem::popOnce(bool& shown) {
-    if (shown) return;
-    pop();
-    shown = true;
-}
-
 void LevelSystem::LevelTutUpdate() {
     const float step = GlobalValues::TutorialStart;
     const float news = GlobalValues::NewspaperInBin;
     const float crate = GlobalValues::Crate;
-    const int served = GlobalValues::CusCountLvl;
+    const int servedCount = GlobalValues::CusCountLvl;
+    auto holds = [&](const When& when) {
+        switch (when.kind) {
+            case When::Always: return true;
+            case When::Newspapers: return news == float(when.count);
+            case When::Crates: return crate == float(when.count);
+            case When::Served: return servedCount == when.count;
+            case When::FreshLevelLabel: return LevelText && LevelText->text() == "0";
+        }
+        return false;
+    };
 
-    if (step >= 0 && step <= 1) setText(Task1, T0);
-    if (step == 1) setProgress(50);
-    if (step == 2) {
-        // The level-1 panel shows once per scene load, while the label still reads the scene's "0".
-        if (LevelText && LevelText->text() == "0") {
-            setProgress(100);
-            setText(LevelText, "1");
-            if (SliderValue == 100) {
-                setProgress(0);
-                popOnce(LvlPanShow1);
-            }
+    for (size_t r = 0; r < std::size(kTutorialRows); ++r) {
+        const TutorialRow& row = kTutorialRows[r];
+        if (!row.steps.contains(step) || !holds(row.when)) continue;
+        if (row.level) setText(LevelText, row.level);
+        if (row.task) setText(Task1, row.task);
+        if (row.progress != kKeep && !(row.progressOnce && progressSet[r])) {
+            setProgress(row.progress);
+            progressSet[r] = true;
         }
-        setText(Task1, T1);
-    }
-    if (step >= 2 && step < 4) {
-        setText(LevelText, "1");
-        setText(Task1, T1);
-    }
-    if (step >= 4 && step < 5) {
-        setText(LevelText, "1");
-        setText(Task1, T2);
-        setProgress(20);
-    }
-    if (step == 5) {
-        setText(LevelText, "1");
-        setText(Task1, T2);
-        if (news == 1) setProgress(35);
-        if (news == 2) setProgress(50);
-        if (news == 3) setProgress(70);
-        if (news == 4) setProgress(85);
-        if (news == 5) {
-            setProgress(100);
-            setText(LevelText, "2");
-            popOnce(LvlPanShow2);
-        }
-    }
-    if (step == 6) {
-        setText(LevelText, "2");
-        setText(Task1, T3);
-        if (SliderValue == 100) setProgress(0);
-    }
-    if (step > 6 && step < 12) {
-        setText(LevelText, "2");
-        setText(Task1, T3);
-        if (step == 7) setProgress(10);
-        if (step == 8) setProgress(20);
-        if (step == 9) setProgress(30);
-        if (step == 10) setProgress(40);
-        if (step == 11) setProgress(50);
-    }
-    if (step >= 12 && step < 17) {
-        setText(LevelText, "2");
-        setText(Task1, T4);
-        if (step == 12) setProgress(60);
-        if (step == 13) setProgress(70);
-        if (step == 14) setProgress(80);
-        if (step == 15) setProgress(90);
-        if (step == 16) setProgress(95);
-    }
-    if (step == 17 && crate == 0) {
-        setText(LevelText, "3");
-        setText(Task1, T5);
-        setProgress(100);
-        setProgress(0);
-        popOnce(LvlPanShow3);
-    }
-    if (step >= 17 && step < 20) {
-        setText(LevelText, "3");
-        setText(Task1, T5);
-        for (int c = 1; c <= 6; ++c)
-            if (crate == float(c)) setProgress(c * 10);
-        if (step == 18) {
-            setText(Task1, T6);
-            setProgress(60);
-            if (crate == 1) setProgress(70);
-        }
-        if (step == 19) {
-            setText(Task1, T7);
-            setProgress(90);
-        }
-    }
-    if (step == 20) {
-        setText(LevelText, "4");
-        setText(Task1, T8);
-        if (once) {
-            setProgress(100);
-            once = false;
-        }
-        if (SliderValue == 100) setProgress(0);
-        popOnce(LvlPanShow4);
-    }
-    if (step == 21) {
-        setText(LevelText, "4");
-        setText(Task1, T9);
-        setProgress(30);
-    }
-    // The served-customer rules do not look at the step.
-    if (served == 1) {
-        setText(LevelText, "4");
-        setProgress(60);
-    }
-    if (served == 2) {
-        setText(LevelText, "4");
-        setProgress(80);
-    }
-    if (served == 3) {
-        setText(LevelText, "5");
-        if (once1) {
-            setProgress(100);
-            once1 = false;
-        }
-        if (SliderValue == 100) {
+        if (row.restartWhenFull && SliderValue == 100) {
             setProgress(0);
-            GlobalValues::TutorialStart = 25;
+            if (row.endsTutorial) GlobalValues::TutorialStart = 25;
         }
-        popOnce(LvlPanShow5);
+        if (row.levelUpPanel && !panelShown[r]) {
+            pop();
+            panelShown[r] = true;
+        }
     }
 }
 

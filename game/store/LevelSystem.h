@@ -9,6 +9,9 @@
 // fresh garbage bag in the store.
 //
 // Other behaviours reach it only through `instance` and only to hide or show `TaskPanel`.
+#include <bitset>
+#include <cstddef>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -40,23 +43,22 @@ public:
     // Delayed call: hides the level-up panel.
     void PanelShow();
 
+    // The tutorial HUD: every row of the tutorial table that applies, in order.
     void LevelTutUpdate();
     void LevelUpdateAfterTut();
+
+    static constexpr size_t kMaxTutorialRows = 64;
 
 private:
     void setProgress(int value);  // "set v"
     void pop();                   // level-up panel with the current level label, 2 s
-    void popOnce(bool& shown);
     void setText(const eng::Ref<eng::Text>& label, const char* text);
 
     int SliderValue = 0;
-    bool once = true;
-    bool once1 = true;
-    bool LvlPanShow1 = false;
-    bool LvlPanShow2 = false;
-    bool LvlPanShow3 = false;
-    bool LvlPanShow4 = false;
-    bool LvlPanShow5 = false;
+    // Per row of the tutorial table (LevelSystem.cpp), for this scene load: whether its progress
+    // was set, whether its level-up panel was shown.
+    std::bitset<kMaxTutorialRows> progressSet;
+    std::bitset<kMaxTutorialRows> panelShown;
 };
 
 }  // namespace game
