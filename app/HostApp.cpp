@@ -28,6 +28,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/Autosave.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shape.h"
@@ -193,6 +194,7 @@ bool HostApp::start() {
     eng::installDesktopPackages(eng::prefs().filePath().parent_path());
 
     saveNotice_.raise(eng::prefs().keptCopy());
+    eng::startAutosave();
     syncWindowSize();
     eng::SceneManager::loadSceneImmediately(scene);
     return true;
@@ -245,7 +247,7 @@ void HostApp::setFocus(bool hasFocus) {
     // Behaviours hear of it first, so that what they write on losing the focus is saved with the rest.
     eng::app().setFocus(hasFocus);
     if (!hasFocus) {
-        eng::prefs().save();
+        eng::prefs().saveInBackground();
         input_.setMouseLookMode(false);
         applyPointerCapture();
     }

@@ -3,7 +3,8 @@
 //
 // Each frame: poll SDL events -> map them onto the engine's input -> Engine::tick(real delta,
 // at most 0.1 s) -> draw the 3D view, world labels and UI -> swap.
-// The preferences store is saved when the window loses focus and at quit.
+// The preferences store is saved in the background while playing (see engine/prefs/Autosave.h) and
+// when the window loses focus, and at quit after any pending write.
 #include <SDL2/SDL.h>
 #include <imgui.h>
 

@@ -1,5 +1,6 @@
 // Saving the preferences store: 200 keys of the three types, written to a real file with the
-// flush-and-rename of every save. Target: at most 5 ms per save.
+// flush-and-rename of every save. Targets: at most 5 ms per save; at most about 1 ms of the frame
+// for a save in the middle of play (the text is made at once, the write happens on a worker).
 #include "engine/prefs/Preferences.h"
 
 #include <benchmark/benchmark.h>
@@ -10,15 +11,11 @@
 
 namespace {
 
-void BM_PrefsSave200Keys(benchmark::State& state) {
+// A store of 200 keys in a fresh directory, as the game's grows to.
+std::filesystem::path fillStore(eng::Preferences& prefs) {
     char tmpl[] = "/tmp/bench-prefs-XXXXXX";
-    if (!mkdtemp(tmpl)) {
-        state.SkipWithError("mkdtemp failed");
-        return;
-    }
+    if (!mkdtemp(tmpl)) return {};
     const std::filesystem::path dir = tmpl;
-
-    eng::Preferences prefs;
     prefs.setDataDirectory(dir);
     for (int i = 0; i < 200; ++i) {
         const std::string index = std::to_string(i);
@@ -27,6 +24,16 @@ void BM_PrefsSave200Keys(benchmark::State& state) {
             case 1: prefs.setFloat("PriceValue " + index, 0.83f * static_cast<float>(i)); break;
             default: prefs.setInt("Key " + index, i); break;
         }
+    }
+    return dir;
+}
+
+void BM_PrefsSave200Keys(benchmark::State& state) {
+    eng::Preferences prefs;
+    const std::filesystem::path dir = fillStore(prefs);
+    if (dir.empty()) {
+        state.SkipWithError("mkdtemp failed");
+        return;
     }
     float cash = 2500.0f;
     for (auto _ : state) {
@@ -40,5 +47,27 @@ void BM_PrefsSave200Keys(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PrefsSave200Keys)->Unit(benchmark::kMillisecond);
+
+// What a save in the middle of play costs the frame; the write it hands over is waited for outside
+// the timing, as frames are far apart compared to it.
+void BM_PrefsSaveInBackground200Keys(benchmark::State& state) {
+    eng::Preferences prefs;
+    const std::filesystem::path dir = fillStore(prefs);
+    if (dir.empty()) {
+        state.SkipWithError("mkdtemp failed");
+        return;
+    }
+    float cash = 2500.0f;
+    for (auto _ : state) {
+        cash -= 0.25f;
+        prefs.setFloat("TotalCash", cash);
+        prefs.saveInBackground();
+        state.PauseTiming();
+        prefs.waitForWrites();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PrefsSaveInBackground200Keys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

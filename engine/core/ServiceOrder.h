@@ -10,6 +10,7 @@ inline constexpr int EventSystem = 20;    // 4: UI dispatch, before the pointer 
 inline constexpr int Animation = 30;      // 5: tweens and sequences, before the agents
 inline constexpr int Navigation = 40;     // 5: agents; the bake after a scene load
 inline constexpr int Audio = 50;          // 6: delivers what the frame asked to play
+inline constexpr int Autosave = 60;       // 6: saves what the frame changed, once it settled
 inline constexpr int Physics = 100;       // 1, 2, 4: moved objects, fixed steps, trigger delivery
 inline constexpr int PointerEvents = 110; // 4: pointer over colliders, after physics
 // No frame hooks: listed for their place at teardown.

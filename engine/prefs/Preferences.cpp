@@ -1,6 +1,7 @@
 #include "engine/prefs/Preferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/FileWriter.h"
 #include "engine/json/Json.h"
 #include "engine/text/NumberText.h"
 
@@ -32,26 +33,6 @@ std::string floatText(float value) {
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
-}
-
-// Writes the whole buffer, retrying after interruptions and short writes.
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Makes the rename itself lasting; failure here only weakens durability, so it is not reported.
-void syncDirectory(const fs::path& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 std::string utcStamp() {
@@ -182,15 +163,25 @@ bool Preferences::sameValues(const Map& a, const Map& b) {
     return true;
 }
 
-bool Preferences::hasUnsavedChanges() const { return !sameValues(values_, saved_); }
+bool Preferences::hasUnsavedChanges() const { return writer_.lastFailed() || !sameValues(values_, saved_); }
 
 // ---------------------------------------------------------------- lasting storage
 
 bool Preferences::save() {
-    if (!file_.empty() && !writeFile()) return false;
+    if (!file_.empty()) {
+        writer_.wait();
+        if (!replaceFileDurably(file_, fileText())) return false;
+    }
     saved_ = values_;
     return true;
 }
+
+void Preferences::saveInBackground() {
+    if (!file_.empty()) writer_.write(file_, fileText());
+    saved_ = values_;
+}
+
+void Preferences::waitForWrites() { writer_.wait(); }
 
 bool Preferences::load() {
     keptCopy_.clear();
@@ -199,6 +190,7 @@ bool Preferences::load() {
         values_ = saved_;
         return true;
     }
+    writer_.wait();
     removeStaleTemporary();
     damaged_ = !readFile();
     saved_ = values_;
@@ -214,15 +206,7 @@ void Preferences::removeStaleTemporary() const {
     if (::unlink(tmp.c_str()) == 0) log::info("Removed the unfinished save " + tmp.string());
 }
 
-bool Preferences::writeFile() const {
-    const fs::path dir = file_.parent_path();
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) {
-        log::error("Could not create the preferences directory " + dir.string() + ": " + ec.message());
-        return false;
-    }
-
+std::string Preferences::fileText() const {
     json::Value entries = json::Value::object();
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) entries[key] = {{"type", "int"}, {"value", *i}};
@@ -233,31 +217,7 @@ bool Preferences::writeFile() const {
     json::Value doc = json::Value::object();
     doc["version"] = formatVersion;
     doc["values"] = std::move(entries);
-    const std::string text = json::dumpPretty(doc) + "\n";
-
-    const fs::path tmp = file_.string() + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        log::error("Could not write the preferences file " + tmp.string() + ": " + errnoText());
-        return false;
-    }
-    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    const std::string writeError = written ? "" : errnoText();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        log::error("Could not write the preferences file " + tmp.string() + ": " +
-                   (written ? errnoText() : writeError));
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), file_.c_str()) != 0) {
-        log::error("Could not replace the preferences file " + file_.string() + " by " + tmp.string() + ": " +
-                   errnoText());
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    syncDirectory(dir);
-    return true;
+    return json::dumpPretty(doc) + "\n";
 }
 
 // A name for a kept copy that no earlier copy has taken.
@@ -283,16 +243,7 @@ void Preferences::moveAside(std::string_view reason) {
 void Preferences::keepCopy() {
     if (!keptCopy_.empty() || loadedText_.empty()) return;
     const std::string target = brokenCopyPath();
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    const bool written = fd >= 0 && writeAll(fd, loadedText_) && ::fsync(fd) == 0;
-    const std::string error = written ? "" : errnoText();
-    if (fd >= 0) ::close(fd);
-    if (!written) {
-        log::error("Could not keep a copy of the preferences file as " + target + ": " + error);
-        if (fd >= 0) ::unlink(target.c_str());
-        return;
-    }
-    syncDirectory(file_.parent_path());
+    if (!replaceFileDurably(target, loadedText_)) return;
     keptCopy_ = target;
     log::warning("Kept a copy of the preferences file as it was as " + target);
 }

@@ -41,13 +41,15 @@
 // Whenever an entry was skipped (or dropped by the load check), the file's original bytes are first
 // copied to prefs.json.broken-<UTC date-time>, so no save can lose them; keptCopy() names it.
 //
-// Main thread only; there is no locking.
+// Main thread only (the background writer works on a copy of the text).
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/prefs/FileWriter.h"
 
 namespace eng {
 
@@ -71,6 +73,13 @@ public:
     // Writes every value to lasting storage (see above). Returns false, with an error in the log,
     // when the file could not be written; the old file is then left as it was.
     bool save();
+
+    // save() for the middle of play: the values are turned into the file's text at once (what the
+    // store holds now is what gets written, and counts as saved), and the write, flush and rename
+    // happen on a worker thread. A failed write is logged and makes hasUnsavedChanges() true again.
+    void saveInBackground();
+    // Returns once every background write has finished (save() and load() wait by themselves).
+    void waitForWrites();
 
     // Replaces the values with what lasting storage holds. Returns false when the file was damaged
     // or unreadable (it has then been moved aside and the store is empty) or had skipped entries.
@@ -125,7 +134,7 @@ private:
     template <class T>
     const T* find(std::string_view key) const;
 
-    bool writeFile() const;
+    std::string fileText() const;
     bool readFile();
     void removeStaleTemporary() const;
     std::string brokenCopyPath() const;
@@ -140,6 +149,7 @@ private:
     std::string loadedText_;  // the file's bytes, while a load runs
     std::filesystem::path keptCopy_;
     bool damaged_ = false;
+    BackgroundWriter writer_;
 };
 
 // The process-wide store used by the game (in memory until the host picks a directory).

@@ -17,7 +17,7 @@ template <class T>
 Pref<T>& Pref<T>::operator=(T value) {
     if constexpr (std::is_same_v<T, float>) eng::prefs().setFloat(key_, value);
     else eng::prefs().setInt(key_, value);
-    if (saves_) eng::prefs().save();
+    if (saves_) eng::prefs().saveInBackground();
     return *this;
 }
 

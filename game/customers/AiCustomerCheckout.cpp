@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/Autosave.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenVisualManager.h"
 #include "engine/core/Engine.h"
@@ -273,6 +274,7 @@ void AiCustomer::okaybtn() {
     eng::log::info("Value of Change to Return is " + numberText(change));
     GlobalValues::TotalCash = GlobalValues::TotalCash + CR;
     GlobalValues::TotalCash = GlobalValues::TotalCash - change;
+    eng::requestAutosave();
     if (hub) showCash(hub->Cash);
 
     targetCheck = false;

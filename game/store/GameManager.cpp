@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/prefs/Autosave.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Invoke.h"
 #include "engine/core/Log.h"
@@ -500,6 +501,7 @@ bool GameManager::checkPurchase() {
 
 void GameManager::chargeCart() {
     GlobalValues::TotalCash = GlobalValues::TotalCash - cartCash;
+    eng::requestAutosave();  // a paid order is worth keeping at once
     if (Tutorial* hub = Tutorial::instanceTut.get()) showCash(hub->Cash);
 }
 

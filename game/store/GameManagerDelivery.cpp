@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/Autosave.h"
 #include "engine/anim/SequencePlayer.h"
 #include "engine/core/Log.h"
 #include "engine/packages/Packages.h"
@@ -95,6 +96,7 @@ void GameManager::TruckOffLoad() {
         return;
     }
     dropPending_ = false;
+    eng::requestAutosave();  // the records the drop writes below
     if (!Grocery) return;
     float offset = layout::kCrateStackOffset;
     eng::Transform& parent = Grocery->transform();
@@ -133,7 +135,7 @@ void GameManager::dropBeforeLeaving() {
     TruckOffLoad();
     // The delayed call still comes; it must not drop the same order twice.
     droppedEarly_ = true;
-    eng::prefs().save();
+    eng::prefs().saveInBackground();
     eng::log::info("Delivery dropped early: the application was left");
 }
 

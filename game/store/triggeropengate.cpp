@@ -1,5 +1,6 @@
 #include "game/store/triggeropengate.h"
 
+#include "engine/prefs/Autosave.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -39,6 +40,7 @@ void triggeropengate::BuyStore() {
         SoundCheck = false;
         // No balance test: the starting cash covers the store, and nothing can be bought before it.
         GlobalValues::TotalCash -= kStorePrice;
+        eng::requestAutosave();
         if (hub) showCash(hub->Cash);
         openGate();
         if (hub) setShown(hub->buyStore, false);

@@ -289,7 +289,8 @@ TEST_F(PreferencesFile, FailedSaveKeepsTheChangesUnsaved) {
     EXPECT_NE(logged.back().find("plain-file"), std::string::npos) << logged.back();
 }
 
-// A process killed at any moment of a save leaves either the old or the new file.
+// A process killed at any moment of a save, in the foreground or on the writer thread, leaves
+// either the old or the new file.
 TEST_F(PreferencesFile, SurvivesAProcessKilledInTheMiddleOfASaveLoop) {
     constexpr int keys = 200;
     for (int round = 1; round <= 4; ++round) {
@@ -302,7 +303,9 @@ TEST_F(PreferencesFile, SurvivesAProcessKilledInTheMiddleOfASaveLoop) {
             for (int n = 1;; ++n) {
                 p.setInt("n", n);
                 for (int k = 0; k < keys; ++k) p.setString("GroceryValue " + std::to_string(k), "Apple " + std::to_string(n));
-                p.save();
+                // Both kinds of save, the one on the worker thread most of the time.
+                if (n % 4 == 0) p.save();
+                else p.saveInBackground();
             }
         }
         // Wait for the child's first save of this round, then let it run a little and kill it.
