@@ -45,8 +45,9 @@ void buildMainMenuScene() {
                                       "PRIVACY", theme::kButtonGrey, 38);
     eng::GameObject& share = button("ShareButton", column.transform(), at({0.5f, 0}, {160, 276}, {300, 96}),
                                     "SHARE", theme::kButtonGrey, 38);
-    // Quit stands on the backdrop's floor band (from y 842), apart from the play buttons.
-    eng::GameObject& quit = button("QuitButton", column.transform(), at({0.5f, 0}, {0, 440}, {300, 90}), "QUIT",
+    // Quit stands on the backdrop's floor band (the lowest 22% of the screen), apart from the play
+    // buttons: anchored to the bottom, it stays on the floor when a taller window lowers the band.
+    eng::GameObject& quit = button("QuitButton", canvas, at({0.5f, 1}, {0, -130}, {300, 90}), "QUIT",
                                    theme::kButtonRed, 38);
     // The analytics facade lives in an earlier scene, so the binding looks it up when pressed.
     play.getComponent<eng::Button>()->onClick.addPersistentListener([] {
