@@ -20,10 +20,13 @@ constexpr double kEpsilon = 1e-6;
 // Heap order of delayed calls: the soonest (then the first scheduled) on top.
 bool callAfter(const DelayedCall& a, const DelayedCall& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
 
-// Appends the merge of two ordered lists to `out`.
+// The merge of two ordered lists into `out`; consumes both (one of them is usually empty).
 template <class T, class Less>
-void mergeInto(const std::vector<T>& a, const std::vector<T>& b, std::vector<T>& out, Less less) {
-    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out), less);
+void mergeInto(std::vector<T>& a, std::vector<T>& b, std::vector<T>& out, Less less) {
+    out.clear();
+    if (b.empty()) std::swap(out, a);
+    else if (a.empty()) std::swap(out, b);
+    else std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out), less);
 }
 
 }  // namespace
@@ -87,17 +90,16 @@ Scheduler::~Scheduler() { clear(); }
 
 RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
     if (!routine.valid()) return {};
-    auto run = std::make_unique<RoutineRun>();
-    run->id = nextId_++;
-    run->owner = &owner;
+    const uint64_t id = nextId_++;
+    RoutineRun& ref = runs_.try_emplace(id).first->second;
+    ref.id = id;
+    ref.owner = &owner;
     auto handle = routine.release();
-    handle.promise().run = run.get();
-    run->root = handle;
-    run->leaf = handle;
-    run->seq = nextSeq_++;
-    RoutineRun& ref = *run;
-    const uint64_t id = ref.id;
-    runs_.emplace(id, std::move(run));
+    handle.promise().run = &ref;
+    ref.root = handle;
+    ref.leaf = handle;
+    ref.seq = nextSeq_++;
+    frame_ = EngineInternals::clock().frameCount;
     resume(ref);
     if (depth_ == 0) sweep();
     return RoutineHandle(id);
@@ -111,9 +113,9 @@ void Scheduler::schedule(Behaviour& owner, std::function<void(Behaviour&)> call,
 
 void Scheduler::cancelRoutines(const Behaviour* owner) {
     for (auto& [id, r] : runs_)
-        if (r->owner == owner && !r->cancelled) {
-            r->cancelled = true;
-            ended(*r);
+        if (r.owner == owner && !r.cancelled) {
+            r.cancelled = true;
+            ended(r);
         }
     if (depth_ == 0) sweep();
 }
@@ -138,7 +140,7 @@ void Scheduler::setWait(std::coroutine_handle<> leaf, WaitKind kind, double due,
     run->kind = kind;
     run->due = due;
     run->until = until;
-    run->frame = Engine::get().clock().frameCount;
+    run->frame = frame_;
     run->seq = nextSeq_++;
     if (run->cancelled) return;  // it never resumes
     switch (kind) {
@@ -265,7 +267,8 @@ void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
 }
 
 void Scheduler::runDue() {
-    auto& clock = Engine::get().clock();
+    auto& clock = EngineInternals::clock();
+    frame_ = clock.frameCount;
     collectDue(clock.time, clock.realtime, clock.frameCount);
 
     ++depth_;
@@ -321,12 +324,12 @@ void Scheduler::sweep() {
 
 bool Scheduler::isRunning(uint64_t id) const {
     auto it = runs_.find(id);
-    return it != runs_.end() && !it->second->finished && !it->second->cancelled;
+    return it != runs_.end() && !it->second.finished && !it->second.cancelled;
 }
 
 size_t Scheduler::routineCount() const {
     return size_t(std::count_if(runs_.begin(), runs_.end(),
-                                [](auto& r) { return !r.second->finished && !r.second->cancelled; }));
+                                [](auto& r) { return !r.second.finished && !r.second.cancelled; }));
 }
 
 size_t Scheduler::pendingCallCount() const {
@@ -335,7 +338,7 @@ size_t Scheduler::pendingCallCount() const {
 
 void Scheduler::clear() {
     for (auto& [id, r] : runs_)
-        if (r->root && !r->executing) r->root.destroy();
+        if (r.root && !r.executing) r.root.destroy();
     // The heaps mark the runs they hold, so they go before the runs themselves.
     gameTimers_.clear();
     realTimers_.clear();

@@ -104,7 +104,7 @@ private:
     void collectDue(double now, double realNow, uint64_t frame);
     void sweep();
 
-    std::unordered_map<uint64_t, std::unique_ptr<RoutineRun>> runs_;
+    std::unordered_map<uint64_t, RoutineRun> runs_;  // nodes keep their place
     TimerHeap gameTimers_, realTimers_;
     std::vector<RoutineRun*> nextFrame_, conditions_;
     std::vector<DelayedCall> calls_;  // a heap by (due, seq)
@@ -117,6 +117,7 @@ private:
     RoutineRun* current_ = nullptr;
     uint64_t nextSeq_ = 1;
     uint64_t nextId_ = 1;
+    uint64_t frame_ = 0;  // the frame being run: waits begun now are not due before the next
     int depth_ = 0;
 };
 
