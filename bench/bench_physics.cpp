@@ -171,6 +171,7 @@ StoreScene storeScene() {
 constexpr int kItemLayer = 6, kPlayerLayer = 13;
 constexpr float kStep = 0.02f, kPlayerSpeed = 3;
 constexpr int kSettleSteps = 400;
+const Vec3 kViewRay(0, -0.108f, 1);  // towards the middle shelf boards
 
 // The player's x after `step` steps: back and forth along the aisle.
 float walkerX(int step) {
@@ -186,7 +187,7 @@ struct KinematicWalker : BehaviourOf<KinematicWalker> {
         const Vec3 eye = transform().position() + Vec3(0, 0.7f, 0);
         RaycastHit hit;
         for (int layer = 8; layer < 14; ++layer)
-            hits += Physics::raycast(eye, Vec3(1, 0, 0), 4.0f, Physics::maskOf(layer), hit);
+            hits += Physics::raycast(eye, glm::normalize(kViewRay), 8.0f, Physics::maskOf(layer), hit);
     }
 };
 
@@ -253,7 +254,8 @@ public:
         }
         const btVector3 eye = pose.getOrigin() + btVector3(0, 0.7f, 0);
         for (int layer = 8; layer < 14; ++layer) {
-            Ray ray(eye, eye + btVector3(4, 0, 0), 1u << layer);
+            const Vec3 to = glm::normalize(kViewRay) * 8.0f;
+            Ray ray(eye, eye + btVector3(to.x, to.y, to.z), 1u << layer);
             world_.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
             hits_ += ray.hasHit();
         }
@@ -262,7 +264,7 @@ public:
     double hitsPerStep() const { return double(hits_) / double(step_); }
 
 private:
-    enum : int { kTrigger = 1, kDynamic = 2 };
+    enum : int { kTrigger = 1, kDynamic = 2, kMoving = 4 };
     struct Filter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
             const int f = static_cast<btCollisionObject*>(p0->m_clientObject)->getUserIndex2() |
@@ -270,8 +272,12 @@ private:
             return !(f & kTrigger) && (f & kDynamic);
         }
     };
+    // A still volume reports only what moves.
     struct Overlaps : btCollisionWorld::ContactResultCallback {
         Overlaps(const btCollisionObject* self, std::vector<const btCollisionObject*>& out) : self(self), out(out) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex2() & kMoving;
+        }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                  const btCollisionObjectWrapper* w1, int, int) override {
             if (cp.getDistance() <= 0)
@@ -325,7 +331,10 @@ private:
         body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(position.x, position.y, position.z)));
         body->setInterpolationWorldTransform(body->getWorldTransform());
         body->setUserIndex(layer);
-        body->setUserIndex2(mass > 0 ? kDynamic : 0);
+        body->setUserIndex2(kMoving | (mass > 0 ? kDynamic : 0));
+        // The engine's defaults: rest only when nearly still, a little angular drag.
+        body->setSleepingThresholds(0.05f, 0.05f);
+        body->setDamping(0, 1.0f - std::exp(-0.05f));
         if (mass > 0) {
             btVector3 lo, hi;
             compound->getAabb(btTransform::getIdentity(), lo, hi);
