@@ -61,7 +61,7 @@ public:
     // The store's address without a path, e.g. "https://store.example.com".
     const std::string& storeAddress() const { return storeAddress_; }
     void setStoreAddress(std::string address) { storeAddress_ = std::move(address); }
-    // storeAddress() + "/store/apps/details?id=" + identifier().
+    // storeAddress() + "/store/apps/details?id=" + identifier() percent-encoded (urlEncode).
     std::string storePageUrl() const;
     const std::string& privacyPageUrl() const { return privacyPageUrl_; }
     void setPrivacyPageUrl(std::string url) { privacyPageUrl_ = std::move(url); }
@@ -107,5 +107,13 @@ Application& app();
 // Percent-encoding of text for a URL query or a mailto: link: letters, digits and "-_.~" stay,
 // every other byte (a blank too) becomes %XX with upper-case hex digits.
 std::string urlEncode(std::string_view text);
+
+// True for an absolute https address whose host is a plain DNS name: the scheme is exactly
+// "https" (any case), "://" follows, the host is dot-separated labels of letters, digits and
+// inner hyphens, an optional port is 1 to 5 digits, and what follows (if anything) starts with
+// '/', '?' or '#' and holds no blank or control character. No user part ("a@b"), no IP-literal
+// tricks, no backslashes: "https://example.com.evil.test" is accepted as the host it names, but
+// "https://example.com@evil.test" and "https:/x" are not.
+bool isHttpsAddress(std::string_view url);
 
 }  // namespace eng

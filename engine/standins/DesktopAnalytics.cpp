@@ -1,5 +1,6 @@
 #include "engine/standins/DesktopAnalytics.h"
 
+#include <cstdint>
 #include <ctime>
 #include <exception>
 #include <fstream>
@@ -28,11 +29,28 @@ std::string utcNow() {
     return text;
 }
 
+// The events file is rotated at this size, one older copy (FILE.1) kept.
+constexpr std::uintmax_t kRotateBytes = 1 << 20;
+
+// True when the file ends in the middle of a line (a write cut short by a crash or a full disk).
+bool endsMidLine(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return false;
+    in.seekg(-1, std::ios::end);
+    char last = '\n';
+    in.get(last);
+    return last != '\n';
+}
+
 bool appendLine(const std::filesystem::path& file, const json::Value& record) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::app);
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size >= kRotateBytes) std::filesystem::rename(file, file.string() + ".1", ec);
+    const bool cut = endsMidLine(file);
+    std::ofstream out(file, std::ios::app | std::ios::binary);
     if (!out) return false;
+    if (cut) out << '\n';  // the cut line stays as it is; the new record starts a line of its own
     out << json::dump(record) << '\n';
     return bool(out.flush());
 }

@@ -4,7 +4,10 @@
 //   {"event":"Start_Button","params":{"click":1},"time":"2025-03-07T14:05:09Z"}
 // With crash reporting on, an exception that escapes the program is recorded in the same file as
 //   {"fatal":"uncaught exception","what":"..."}
-// before the program ends as it otherwise would. Answers come on the main thread at the next frame.
+// before the program ends as it otherwise would. A last line cut short (a crash mid-write) is ended
+// before the next record, so every record stays a line of its own; at 1 MB the file is renamed to
+// FILE.1 (replacing an older one) and a new one begun. Answers come on the main thread at the
+// next frame.
 #include <filesystem>
 
 #include "engine/packages/Analytics.h"

@@ -5,20 +5,11 @@
 
 namespace game {
 
-namespace {
-
-bool isHttps(const std::string& address) { return address.rfind("https://", 0) == 0 && address.size() > 8; }
-
-}  // namespace
-
-std::string storePageAddress() {
-    const eng::Application& app = eng::app();
-    return app.storeAddress() + "/store/apps/details?id=" + eng::urlEncode(app.identifier());
-}
+std::string storePageAddress() { return eng::app().storePageUrl(); }
 
 bool openPrivacyPage() {
     const std::string address = eng::app().privacyPageUrl();
-    if (!isHttps(address)) {
+    if (!eng::isHttpsAddress(address)) {
         eng::log::warning("The privacy-policy address is not an https address; not opened");
         return false;
     }
@@ -27,11 +18,12 @@ bool openPrivacyPage() {
 }
 
 bool openStorePage() {
-    if (!isHttps(eng::app().storeAddress())) {
+    const std::string address = storePageAddress();
+    if (!eng::isHttpsAddress(address)) {
         eng::log::warning("The store address is not an https address; not opened");
         return false;
     }
-    eng::app().openUrl(storePageAddress());
+    eng::app().openUrl(address);
     return true;
 }
 

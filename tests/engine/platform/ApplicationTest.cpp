@@ -80,6 +80,25 @@ TEST_F(ApplicationTest, HostFacingSettingsAndRecords) {
 
     EXPECT_EQ(urlEncode("Hey, I'm playing & more~_.-"), "Hey%2C%20I%27m%20playing%20%26%20more~_.-");
     EXPECT_EQ(urlEncode("\xC3\xA9"), "%C3%A9");
+
+    // The identifier is a setting: it is encoded like any other query value.
+    app().setIdentifier("org.example shop&x=1#y");
+    EXPECT_EQ(app().storePageUrl(), "https://store.example.com/store/apps/details?id=org.example%20shop%26x%3D1%23y");
+}
+
+TEST(Url, HttpsAddressesAreCheckedBySchemeAndHost) {
+    for (const char* good : {"https://store.example.com", "https://store.example.com/store/apps/details?id=a%20b",
+                             "HTTPS://Example.COM:8443/privacy", "https://localhost#top", "https://a-b.c1.example?x"}) {
+        EXPECT_TRUE(isHttpsAddress(good)) << good;
+    }
+    for (const char* bad :
+         {"", "https://", "http://example.com", "https:/example.com", "https:example.com", "httpsx://example.com",
+          " https://example.com", "https://example.com@evil.test", "https://user:pw@example.com/",
+          "https://-x.example.com", "https://example..com", "https://exa mple.com", "https://example.com:",
+          "https://example.com:123456", "https://example.com:80a", "https://[::1]/", "https://example.com/a b",
+          "https://example.com/\\evil", "https://example.com/\nline", "javascript:alert(1)//https://x.com"}) {
+        EXPECT_FALSE(isHttpsAddress(bad)) << bad;
+    }
 }
 
 TEST_F(ApplicationTest, ResetRestoresTheDefaults) {

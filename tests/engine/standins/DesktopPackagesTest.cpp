@@ -126,6 +126,28 @@ TEST_F(DesktopPackagesTest, AnalyticsPassesItsCheckAndAppendsOneJsonLinePerEvent
     EXPECT_TRUE(log.contains("Analytics event Buy_Store"));
 }
 
+TEST_F(DesktopPackagesTest, AnalyticsEndsACutLineAndRotatesTheFile) {
+    const std::string name = DesktopAnalytics::kEventsFileName;
+    write(name, "{\"event\":\"Play_Button\",\"par");  // cut short by a crash
+    DesktopAnalytics analytics(dir / name);
+    analytics.logEvent("Level_12", "click", 1);
+    std::istringstream lines(read(name));
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(first, "{\"event\":\"Play_Button\",\"par");
+    EXPECT_EQ(json::getString(json::parse(second).value, "event", ""), "Level_12");
+
+    const std::string big(1 << 20, 'x');
+    write(name, big + "\n");
+    write(name + ".1", "older\n");
+    analytics.logEvent("Buy_Store", "click", 1);
+    EXPECT_EQ(read(name + ".1"), big + "\n");
+    const json::Result fresh = json::parse(read(name));
+    ASSERT_TRUE(fresh) << fresh.error;
+    EXPECT_EQ(json::getString(fresh.value, "event", ""), "Buy_Store");
+}
+
 TEST_F(DesktopPackagesTest, RemoteConfigurationComesFromTheLocalFile) {
     struct Case {
         const char* file;  // nullptr: no file
