@@ -48,7 +48,7 @@ class PlaceProduct;
 class AiCustomer : public eng::BehaviourOf<AiCustomer> {
 public:
     // Walk targets by index: 0 area A, 1 the exit point, 2 and 3 unused, 4 the current queue spot
-    // (its child 0 carries the spot's CheckPoint), 5 area B, 6 area C (the fridge).
+    // (its CheckPoint::Spot::Volume carries the spot's CheckPoint), 5 area B, 6 area C (the fridge).
     static constexpr int kTargets = 7;
     static constexpr int kTargetAreaA = 0, kTargetExit = 1, kTargetQueue = 4;
 
@@ -66,6 +66,17 @@ public:
     eng::Ref<eng::Button> C1, C5, C10, C25, C50;  // coins (cents)
     eng::Ref<eng::GameObject> lookAt;             // what a customer faces in the queue and at the counter
     eng::Ref<eng::GameObject> CounterProducts;    // holds the 23 counter models, named like the products
+
+    // A counter model's children: its parts, shown on the copy put on the counter.
+    struct CounterModel {
+        enum Child { Item, Name };
+        static constexpr int kParts = 2;
+    };
+    // A counter box's children (GameManager::CounterProductsBox): the holder that takes one copy, then
+    // the tray.
+    struct CounterBox {
+        enum Child { Holder, Tray };
+    };
 
     // ---- the customer's own
     eng::Ref<eng::NavAgent> Agent;  // taken from its object at start

@@ -95,7 +95,7 @@ void AiCustomer::ProOnCounter() {
             if (j >= gm->CounterProductsBox.size() || !gm->CounterProductsBox[j]) continue;
             eng::GameObject& box = *gm->CounterProductsBox[j];
             box.setActive(true);
-            eng::Transform* holder = box.transform().child(0);
+            eng::Transform* holder = box.transform().child(CounterBox::Holder);
             // Only an empty holder takes a product, so a second call for the same customer places
             // nothing more.
             if (!holder || holder->childCount() != 0) continue;
@@ -103,7 +103,7 @@ void AiCustomer::ProOnCounter() {
             eng::log::info("tran s   " + model.name());
             eng::GameObject& copy = eng::instantiate(model, holder);
             copy.transform().setLocalPosition({0, 0, 0});
-            for (int c = 0; c < 2; ++c)
+            for (int c = 0; c < CounterModel::kParts; ++c)
                 if (eng::Transform* part = copy.transform().child(c)) part->gameObject().setActive(true);
             SoundManager::soundPlaceProCounter();
             if (Anim) Anim->setBool("place", false);
@@ -264,7 +264,7 @@ void AiCustomer::okaybtn() {
     // The sold copies leave the counter, so the next customer's products find the holders empty.
     if (GameManager* gm = GameManager::instance.get())
         for (const eng::Ref<eng::GameObject>& box : gm->CounterProductsBox)
-            if (eng::Transform* holder = box ? box->transform().child(0) : nullptr)
+            if (eng::Transform* holder = box ? box->transform().child(CounterBox::Holder) : nullptr)
                 for (eng::Transform* copy : std::vector<eng::Transform*>(holder->children())) eng::destroy(copy->gameObject());
 
     for (int k = 0; k < tempcount && k < int(PPList.size()); ++k) lowerRecord(PPList[size_t(k)]);

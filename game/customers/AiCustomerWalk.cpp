@@ -133,7 +133,7 @@ void AiCustomer::chooseArea() {
 void AiCustomer::queueStep() {
     if (Anim) Anim->setBool("pick", false);
     const eng::Ref<eng::Transform>& spot = Target[kTargetQueue];
-    eng::Transform* volume = spot ? spot->child(0) : nullptr;
+    eng::Transform* volume = spot ? spot->child(CheckPoint::Spot::Volume) : nullptr;
     CheckPoint* cp = volume ? volume->gameObject().getComponent<CheckPoint>() : nullptr;
     if (!cp) return;
     // A spot held for this customer while it walks there is its own to walk to.

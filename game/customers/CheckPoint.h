@@ -23,6 +23,11 @@ namespace game {
 
 class CheckPoint : public eng::BehaviourOf<CheckPoint> {
 public:
+    // A queue spot's children: this volume, then the floor mark.
+    struct Spot {
+        enum Child { Volume, Mark };
+    };
+
     eng::Ref<CheckPoint> nextPoint;        // the next spot toward the counter; none at the counter spot
     eng::Ref<eng::GameObject> playerExist;  // the customer standing in this spot
     bool Once = true;                       // the counter spot has not scheduled its placement call yet

@@ -44,6 +44,14 @@ public:
     // The live interaction object (empty when none exists).
     static inline eng::Ref<Equip> instance;
 
+    // A papered window's children: Clean swaps the papered state for the cleaned one.
+    struct Window {
+        enum Child {
+            Cleaned,  // the loose newspaper, hidden until cleaned
+            Papered,  // the paper the view ray finds
+        };
+    };
+
     // ---- scene references and settings
     eng::Ref<eng::Transform> PlayerTransform;  // holder through which a thrown bag or paper is released
     eng::Ref<eng::Transform> CameraTransform;  // the hold point: a carried object is its child 0

@@ -213,8 +213,8 @@ void Equip::Cleanbtnfun() {
 void Equip::waitforAnim() {
     eng::Transform* window = tempNews ? tempNews->transform().parent() : nullptr;
     if (!window) return;
-    if (eng::Transform* cleaned = window->child(0)) cleaned->gameObject().setActive(true);
-    if (eng::Transform* papered = window->child(1)) papered->gameObject().setActive(false);
+    if (eng::Transform* cleaned = window->child(Window::Cleaned)) cleaned->gameObject().setActive(true);
+    if (eng::Transform* papered = window->child(Window::Papered)) papered->gameObject().setActive(false);
 }
 
 }  // namespace game

@@ -124,7 +124,8 @@ void GameManager::TruckOffLoad() {
             GlobalValues::GroceryValue = crate.name() + " " + intText(record ? record->crateCount : n) + " " +
                                          intText(record ? record->totalGrocery : 6 * n) + " " +
                                          intText(tempShelfCount);
-            for (int k = 0; k < 6 && k < crate.transform().childCount(); ++k)
+            using Crate = GroceryCounter::Crate;
+            for (int k = Crate::kFirstItem; k < Crate::kFirstItem + Crate::kItems && k < crate.transform().childCount(); ++k)
                 crate.transform().child(k)->gameObject().setActive(true);
         }
     }

@@ -10,6 +10,12 @@ namespace game {
 
 class GroceryCounter : public eng::ComponentOf<GroceryCounter> {
 public:
+    // The crate object's children: its item models first, then the crate's own parts.
+    struct Crate {
+        static constexpr int kFirstItem = 0;
+        static constexpr int kItems = 6;
+    };
+
     int totalGrocery = 0;       // items left in the crate object, over all its crates
     int crateCount = 0;         // crates of the product not yet used up
     std::string crateSelfName;  // the shelf zone that accepts the crate: "ShelEnter", "ShelEnter1", "ShelEnter2"

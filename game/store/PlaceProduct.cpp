@@ -142,7 +142,8 @@ void PlaceProduct::PlacePro(int b, eng::GameObject& temp) {
 
     // A crate shows one model per item left once it holds six or fewer.
     if (crate->totalGrocery <= 6) {
-        for (int i = 0; i < kItemsPerSlot; ++i) {
+        using Crate = GroceryCounter::Crate;
+        for (int i = Crate::kFirstItem; i < Crate::kFirstItem + Crate::kItems; ++i) {
             eng::Transform* model = temp.transform().child(i);
             if (model && model->gameObject().activeSelf()) {
                 model->gameObject().setActive(false);
@@ -216,7 +217,8 @@ void PlaceProduct::onStart() {
             if (crate) {
                 // Hide the crate's first 6 - g models, within the models it has.
                 const int last = std::min(5 - crate->totalGrocery, crateT->childCount() - 1);
-                for (int j = 0; j <= last; ++j) setChildShown(crateT->gameObject(), j, false);
+                for (int j = 0; j <= last; ++j)
+                    setChildShown(crateT->gameObject(), GroceryCounter::Crate::kFirstItem + j, false);
             }
         }
     }

@@ -29,6 +29,7 @@
 #include "game/customers/AiCustomer.h"
 #include "game/customers/AllCustomers.h"
 #include "game/customers/CheckPoint.h"
+#include "game/scenes/ChildOrder.h"
 #include "game/scenes/data/Products.h"
 #include "game/scenes/gameplay/GamePlayScene.h"
 #include "game/scenes/Props.h"
@@ -125,12 +126,14 @@ eng::GameObject& volume(const char* name, eng::Transform* parent, Vec3 center, V
     return v;
 }
 
-// A queue spot: the point customers walk to, with its check point volume as child 0.
+// A queue spot (CheckPoint::Spot): the point customers walk to, with its check point volume.
 eng::GameObject& queueSpot(SceneIndex& index, const char* name, eng::Transform& parent, Vec3 at, const char* tag) {
     eng::GameObject& spot = props::point(name, &parent, at);
+    nextChildIs(spot.transform(), CheckPoint::Spot::Volume);
     eng::GameObject& v = volume("CheckPoint", &spot.transform(), {0, 0, 0}, {1.0f, 2.0f, 1.0f}, tag);
     v.addComponent<CheckPoint>();
     // A floor mark, so the player sees where customers line up.
+    nextChildIs(spot.transform(), CheckPoint::Spot::Mark);
     props::shape("Mark", &spot.transform(), eng::ShapeKind::Box, {0, L::kFloorY - kPointY + 0.005f, 0},
                  {0.7f, 0.01f, 0.7f}, Color::rgb(0xFFB100, 0.8f));
     return index.add(spot);
@@ -148,7 +151,9 @@ void buildWalkTargets(SceneIndex& index) {
                                          "Counterenter1");
     eng::GameObject& q2 = queueSpot(index, "QueueSpot2", r, kQueue2, nullptr);
     eng::GameObject& q3 = queueSpot(index, "QueueSpot3", r, kQueue3, nullptr);
-    auto checkPointOf = [](eng::GameObject& spot) { return spot.transform().child(0)->gameObject().getComponent<CheckPoint>(); };
+    auto checkPointOf = [](eng::GameObject& spot) {
+        return spot.transform().child(CheckPoint::Spot::Volume)->gameObject().getComponent<CheckPoint>();
+    };
     checkPointOf(q3)->nextPoint = checkPointOf(q2);
     checkPointOf(q2)->nextPoint = checkPointOf(counter);
 
@@ -209,8 +214,10 @@ void counterItem(int product, eng::Transform& model) {
         kind = eng::ShapeKind::Cylinder;
         size = {0.1f, 0.22f, 0.1f};
     }
+    nextChildIs(model, AiCustomer::CounterModel::Item);
     eng::GameObject& item = props::shape("Item", &model, kind, {0, size.y / 2, 0}, size, p.color);
     item.setActive(false);
+    nextChildIs(model, AiCustomer::CounterModel::Name);
     eng::GameObject& name = eng::createObject("Name", &model);
     name.transform().setLocalPosition({0, size.y + 0.08f, 0});
     auto& text = name.addComponent<eng::Text3D>(std::string(p.name), 0.072f);
@@ -220,8 +227,8 @@ void counterItem(int product, eng::Transform& model) {
 }
 
 void buildCounterProducts(SceneIndex& index) {
-    // The models, named like the products: children 0 and 1 show once a copy is on the counter; the
-    // tap lifts a copy a little, and the ray finds it on the counter-product layer.
+    // The models, named like the products (AiCustomer::CounterModel): their parts show once a copy is on
+    // the counter; the tap lifts a copy a little, and the ray finds it on the counter-product layer.
     eng::GameObject& models = eng::createObject("CounterProducts");
     for (int i = 0; i < data::kProductCount; ++i) {
         eng::GameObject& m = eng::createObject(std::string(data::kProducts[size_t(i)].name), &models.transform());
@@ -234,13 +241,16 @@ void buildCounterProducts(SceneIndex& index) {
     models.setActive(false);
     index.add(models);
 
-    // Two boxes on the counter top, one per basket position; each holder (child 0) takes one copy.
+    // Two boxes on the counter top, one per basket position (AiCustomer::CounterBox); each holder takes
+    // one copy.
     eng::GameObject& boxes = eng::createObject("CounterProductsBox");
     const float xs[] = {-0.2f, 0.2f};
     for (int j = 0; j < 2; ++j) {
         eng::GameObject& box = props::point("CounterBox" + std::to_string(j), &boxes.transform(),
                                             counterPoint({xs[j], kCounterTopY, 0.08f}), {0, kCounterYaw, 0});
+        nextChildIs(box.transform(), AiCustomer::CounterBox::Holder);
         props::point("Holder", &box.transform(), {0, 0.012f, 0});
+        nextChildIs(box.transform(), AiCustomer::CounterBox::Tray);
         props::shape("Tray", &box.transform(), eng::ShapeKind::Box, {0, 0.006f, 0}, {0.32f, 0.012f, 0.3f}, kTray);
         box.setActive(false);
         index.add(box);

@@ -78,7 +78,7 @@ eng::GameObject& itemModel(int product, eng::Transform& parent, int index, Vec3 
 constexpr Vec3 kCrateSize{0.5f, 0.28f, 0.38f};
 
 // A crate: tag "Crates", pickable layer, a body the player can carry and throw, six item models
-// inside (children 0..5), the crate record. Inactive until a delivery or the restore shows it.
+// inside (GroceryCounter::Crate), the crate record. Inactive until a delivery or the restore shows it.
 eng::GameObject& crate(int product, eng::Transform& grocery) {
     const Product& p = kProducts[product];
     const Vec3 drop = p.dropPoint == 1 ? L::kDropPoint1 : L::kDropPoint2;
@@ -88,11 +88,12 @@ eng::GameObject& crate(int product, eng::Transform& grocery) {
     c.transform().setLocalPosition(drop);
     c.transform().setLocalEulerAngles({0, L::kCrateDropYaw, 0});
 
-    // Items first, so that they are children 0..5: two rows of three, their tops showing.
+    // Items first: two rows of three, their tops showing.
     const ItemLook look = itemLook(product);
     const float itemScale = 0.9f;
     const float itemY = -kCrateSize.y / 2 + 0.03f + look.size.y * itemScale / 2;
-    for (int i = 0; i < PlaceProduct::kItemsPerSlot; ++i) {
+    nextChildIs(c.transform(), GroceryCounter::Crate::kFirstItem);
+    for (int i = 0; i < GroceryCounter::Crate::kItems; ++i) {
         const float x = (float(i % 3) - 1) * 0.14f, z = (i < 3 ? -1 : 1) * 0.08f;
         itemModel(product, c.transform(), i, {x, itemY, z}, itemScale);
     }

@@ -15,6 +15,7 @@
 #include "game/common/Layers.h"
 #include "game/common/Layout.h"
 #include "game/common/SoundManager.h"
+#include "game/scenes/ChildOrder.h"
 #include "game/scenes/gameplay/GamePlayScene.h"
 #include "game/scenes/Props.h"
 #include "game/scenes/SceneIndex.h"
@@ -105,14 +106,15 @@ eng::Tween& addTween(eng::GameObject& o, eng::TweenSettings settings) {
 
 // ---- the windows
 
-// One window: child 0 is the cleaned state (the loose newspaper, hidden), child 1 the papered state
-// that the view ray finds. The glass itself stays when the windows' papers are gone.
+// One window (Equip::Window): the cleaned state, then the papered state. The glass itself stays when
+// the windows' papers are gone.
 void buildWindow(eng::Transform& wrap, int number, float centerX) {
     const float y = (L::kWindowBottomY + L::kWindowTopY) / 2;
     const float height = L::kWindowTopY - L::kWindowBottomY;
     eng::GameObject& window = props::point("Window" + std::to_string(number), &wrap,
                                            {centerX, y, L::kStoreFrontZ + 0.15f});
 
+    nextChildIs(window.transform(), Equip::Window::Cleaned);
     eng::GameObject& cleaned = eng::createObject("Cleaned", &window.transform());
     // Torn off, the paper lies crumpled on the sill inside, within reach.
     eng::GameObject& paper = props::shape("Icosphere", &cleaned.transform(), eng::ShapeKind::Sphere,
@@ -120,6 +122,7 @@ void buildWindow(eng::Transform& wrap, int number, float centerX) {
     makePickable(paper, "News", {0.32f, 0.3f, 0.32f}, 1.0f);
     cleaned.setActive(false);
 
+    nextChildIs(window.transform(), Equip::Window::Papered);
     eng::GameObject& papered = props::shape("Papered", &window.transform(), eng::ShapeKind::Box, {0, 0, 0},
                                             {L::kWindowWidth, height, 0.03f}, kPaper);
     papered.setLayer(layers::WindowPaper);

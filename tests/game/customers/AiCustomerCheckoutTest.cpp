@@ -47,8 +47,8 @@ TEST_F(CheckoutTest, TheBasketIsPutDownAndThePanelOpensOnceEveryProductIsTapped)
         eng::GameObject* copy = copyIn(box);
         ASSERT_NE(copy, nullptr) << box;
         EXPECT_EQ(copy->name(), "Apple");
-        EXPECT_TRUE(copy->transform().child(0)->gameObject().activeSelf());
-        EXPECT_TRUE(copy->transform().child(1)->gameObject().activeSelf());
+        EXPECT_TRUE(copy->transform().child(AiCustomer::CounterModel::Item)->gameObject().activeSelf());
+        EXPECT_TRUE(copy->transform().child(AiCustomer::CounterModel::Name)->gameObject().activeSelf());
     }
     EXPECT_GE(played("PPCounter"), 1);
     EXPECT_EQ(text(c.ScreenPrice1), "$ 3.00");
@@ -200,7 +200,7 @@ TEST_P(SaleTest, TheSaleCountsRecordsAndClearsTheCounter) {
     ASSERT_EQ(c.PPList, (std::vector<int>{kApple, kApple}));
     GlobalValues::TutorialStart = k.stepBefore;
     tapAndOpen();
-    game::CheckPoint& counterSpot = *object("CounterSpot").transform().child(0)->gameObject().getComponent<game::CheckPoint>();
+    game::CheckPoint& counterSpot = *object("CounterSpot").transform().child(game::CheckPoint::Spot::Volume)->gameObject().getComponent<game::CheckPoint>();
     EXPECT_EQ(c.lastPoint.get(), &counterSpot);
     pay();
 

@@ -115,7 +115,8 @@ protected:
                 for (const char* v : kVolumes)
                     if (inside(object(v), p)) touch(v);
                 for (const char* spot : {"QueueSpot3", "QueueSpot2", "CounterSpot"})
-                    if (inside(object(spot).transform().child(0)->gameObject(), p)) touch(spot);
+                    if (inside(object(spot).transform().child(game::CheckPoint::Spot::Volume)->gameObject(), p))
+                        touch(spot);
             }
         return touched;
     }

@@ -10,6 +10,8 @@
 namespace customertest {
 namespace {
 
+using Spot = game::CheckPoint::Spot;
+
 class CheckPointTest : public CustomerSceneTest {
 protected:
     void SetUp() override {
@@ -17,7 +19,7 @@ protected:
         storeWithApples(25);
     }
     game::CheckPoint& checkPoint(const char* spot) {
-        return *object(spot).transform().child(0)->gameObject().getComponent<game::CheckPoint>();
+        return *object(spot).transform().child(Spot::Volume)->gameObject().getComponent<game::CheckPoint>();
     }
     std::string queueTarget(const AiCustomer& c) {
         const auto& t = c.Target[AiCustomer::kTargetQueue];
@@ -61,7 +63,7 @@ TEST_F(CheckPointTest, TheSpotsAreChainedToTheCounter) {
     EXPECT_EQ(checkPoint("QueueSpot3").nextPoint.get(), &checkPoint("QueueSpot2"));
     EXPECT_EQ(checkPoint("QueueSpot2").nextPoint.get(), &checkPoint("CounterSpot"));
     EXPECT_FALSE(checkPoint("CounterSpot").nextPoint);
-    EXPECT_TRUE(object("CounterSpot").transform().child(0)->gameObject().compareTag("Counterenter1"));
+    EXPECT_TRUE(object("CounterSpot").transform().child(Spot::Volume)->gameObject().compareTag("Counterenter1"));
 }
 
 TEST_F(CheckPointTest, CustomersAdvanceSpotBySpotAndWaitWhileTheNextIsTaken) {

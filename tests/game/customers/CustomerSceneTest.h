@@ -78,7 +78,7 @@ protected:
     game::PlaceProduct& table() { return *game::GameManager::instance->plces; }
     int shelfCount(int slot) { return table().shelfproducts[size_t(slot)].Counter; }
     eng::GameObject& holder(int box) {
-        return game::GameManager::instance->CounterProductsBox[size_t(box)]->transform().child(0)->gameObject();
+        return game::GameManager::instance->CounterProductsBox[size_t(box)]->transform().child(AiCustomer::CounterBox::Holder)->gameObject();
     }
     Vec3 at(const char* point) { return object(point).transform().position(); }
 

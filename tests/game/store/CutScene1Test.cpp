@@ -105,7 +105,9 @@ TEST_F(CutScene1Test, ThePurchaseStartsTheTruckAndTheDropComesAt4Seconds) {
     EXPECT_EQ(6, counts(0).totalGrocery);
     EXPECT_EQ(1, counts(0).crateCount);
     EXPECT_EQ("Apple 1 6 -1", record(0));
-    for (int k = 0; k < 6; ++k) EXPECT_TRUE(crate(0).transform().child(k)->gameObject().activeSelf());
+    using Crate = game::GroceryCounter::Crate;
+    for (int k = Crate::kFirstItem; k < Crate::kFirstItem + Crate::kItems; ++k)
+        EXPECT_TRUE(crate(0).transform().child(k)->gameObject().activeSelf());
     EXPECT_TRUE(log.contains("ProName[i] value is Apple 1"));
     // The truck stands at the drop points.
     EXPECT_LT(glm::length(cut().Vehicle->transform().position() - game::layout::kDropPoint1), 6.0f);

@@ -12,6 +12,7 @@
 
 using game::Equip;
 using game::GlobalValues;
+using Window = game::Equip::Window;
 namespace layers = game::layers;
 
 namespace {
@@ -506,25 +507,25 @@ TEST_F(EquipTest, CleanTearsThePaperAndSwapsTheWindowAfter045s) {
     };
     eng::GameObject& a = window("WindowA", -0.6f);
     eng::GameObject& b = window("WindowB", 0.6f);
-    lookAt(a.transform().child(1)->gameObject());
+    lookAt(a.transform().child(Window::Papered)->gameObject());
     ASSERT_TRUE(press(equip->Cleanbtn));
-    EXPECT_TRUE(a.transform().child(1)->gameObject().getComponent<eng::Tween>()->isPlaying());
+    EXPECT_TRUE(a.transform().child(Window::Papered)->gameObject().getComponent<eng::Tween>()->isPlaying());
     engine().runSeconds(0.46f);
-    EXPECT_TRUE(a.transform().child(0)->gameObject().activeSelf());
-    EXPECT_FALSE(a.transform().child(1)->gameObject().activeSelf());
+    EXPECT_TRUE(a.transform().child(Window::Cleaned)->gameObject().activeSelf());
+    EXPECT_FALSE(a.transform().child(Window::Papered)->gameObject().activeSelf());
     EXPECT_EQ(played("PaperFold"), 1);
 
     // Two presses within 0.45 s: both swaps act on the second window.
-    a.transform().child(0)->gameObject().setActive(false);
-    a.transform().child(1)->gameObject().setActive(true);
-    lookAt(a.transform().child(1)->gameObject());
+    a.transform().child(Window::Cleaned)->gameObject().setActive(false);
+    a.transform().child(Window::Papered)->gameObject().setActive(true);
+    lookAt(a.transform().child(Window::Papered)->gameObject());
     ASSERT_TRUE(press(equip->Cleanbtn));
-    lookAt(b.transform().child(1)->gameObject());
+    lookAt(b.transform().child(Window::Papered)->gameObject());
     ASSERT_TRUE(press(equip->Cleanbtn));
     engine().runSeconds(0.5f);
-    EXPECT_TRUE(a.transform().child(1)->gameObject().activeSelf());
-    EXPECT_FALSE(b.transform().child(1)->gameObject().activeSelf());
-    EXPECT_TRUE(b.transform().child(0)->gameObject().activeSelf());
+    EXPECT_TRUE(a.transform().child(Window::Papered)->gameObject().activeSelf());
+    EXPECT_FALSE(b.transform().child(Window::Papered)->gameObject().activeSelf());
+    EXPECT_TRUE(b.transform().child(Window::Cleaned)->gameObject().activeSelf());
 }
 
 }  // namespace
