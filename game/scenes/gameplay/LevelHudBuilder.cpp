@@ -39,11 +39,15 @@ void buildLevelHud(SceneIndex& index) {
                                    "Deal atleast <color=#FFB100> 3 Customers.</color>", 32);
     taskPanel.setActive(false);
 
-    // Below the welcome panel (y 500..710 on the 1080 reference), which a start shows at the same time.
-    eng::GameObject& levelUp = panel("LevelUpPanel", hubCanvas->transform(), at({0.5f, 0.5f}, {0, 65}, {600, 210}),
+    // One line just below the screen's middle, where the aim point is: clear of the welcome panel
+    // above, which a start shows at the same time, and of the toast below (y 570..700 on the 1080
+    // reference).
+    eng::GameObject& levelUp = panel("LevelUpPanel", hubCanvas->transform(), at({0.5f, 0.5f}, {0, 95}, {560, 130}),
                                      theme::kPanel, 28);
-    label("Title", levelUp.transform(), at({0.5f, 0}, {0, 16}, {560, 76}), "LEVEL UP!", 64, theme::kAccent);
-    eng::GameObject& levelNo = label("LevelNo", levelUp.transform(), at({0.5f, 0}, {0, 90}, {300, 110}), "1", 100);
+    label("Title", levelUp.transform(), at({0, 0.5f}, {36, 0}, {360, 90}), "LEVEL UP!", 64, theme::kAccent,
+          eng::TextAlign::Left);
+    eng::GameObject& levelNo = label("LevelNo", levelUp.transform(), at({1, 0.5f}, {-36, 0}, {130, 120}), "1", 100,
+                                     theme::kTextLight, eng::TextAlign::Right);
     levelUp.setActive(false);
 
     eng::GameObject& host = eng::createObject("LevelSystem", &hubCanvas->transform());

@@ -131,6 +131,14 @@ TEST_F(CanvasLayoutTest, TheStoreKeepsItsLayoutAndItsPanelsShownTogetherApart) {
     checkLayout("GamePlay");
     // A start brings the welcome, and a saved level its level-up, at the same moment.
     expectApart("WelcomeGame", "LevelUpPanel");
+    expectApart("LevelUpPanel", "toast");
+    // The passing panels leave the aim point in the middle of the screen free.
+    for (ScreenSize size : kSizes) {
+        eng::Screen::setSize(size.width, size.height);
+        const eng::Vec2 middle = eng::Canvas::canvasSize() * 0.5f;
+        for (const char* passing : {"WelcomeGame", "LevelUpPanel", "toast", "task", "taskn"})
+            EXPECT_FALSE(rectOf(passing).contains(middle)) << passing << " at " << size.width << "x" << size.height;
+    }
     // The HUD's task lines and cash column stay readable over the laptop, which sits in the middle.
     for (const char* hud : {"task", "taskn", "CashPanel", "WatchAd", "Skip", "Pausebtns"})
         expectApart("LaptopScreen", hud);

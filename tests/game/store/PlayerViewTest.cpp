@@ -8,6 +8,7 @@
 #include "e2e/PlayerDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiRect.h"
 #include "game/store/Pausebtn.h"
 #include "game/store/GameManager.h"
 #include "game/store/PlayerView.h"
@@ -82,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerViewTest, ACardOverTheCentreLeavesTheAimPointOn) {
     loadStore();
-    object("LevelUpPanel").setActive(true);  // the level-up card sits just below the centre
+    eng::GameObject& card = object("LevelUpPanel");
+    card.getComponent<eng::UiRect>()->offset = {0, 0};  // moved over the centre
+    card.setActive(true);
     frames(1);
     ASSERT_TRUE(eng::uiHitTest(eng::Canvas::canvasSize() * 0.5f).object) << "the card takes the centre's clicks";
     EXPECT_TRUE(playerView().firstPerson) << "only full-screen panels hide the aim point";
