@@ -1,5 +1,6 @@
 // Navigation costs on a gameplay-sized site: 60 x 160 m of floor with 100 shelf-sized obstacles.
-// Targets: baking the mesh at most 200 ms; a frame with 20 walking agents at most 0.2 ms.
+// Targets: baking the mesh at most 200 ms; a frame with 20 walking agents at most 0.2 ms. A bake of
+// geometry baked before (a scene loaded again) reuses that mesh.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr float kWidth = 60, kDepth = 160;
 
-void buildSite() {
+eng::GameObject& buildSite() {
     eng::GameObject& floor = eng::createObject("floor");
     floor.transform().setPosition({0, -0.1f, 0});
     floor.addComponent<eng::NavGeometry>(eng::NavGeometryKind::Walkable, eng::Vec3(kWidth, 0.2f, kDepth));
@@ -24,22 +25,40 @@ void buildSite() {
             shelf.transform().setEulerAngles({0, float((i * 7 + j * 3) % 4) * 30.0f, 0});
             shelf.addComponent<eng::NavGeometry>(eng::NavGeometryKind::Obstacle, eng::Vec3(4, 2, 1));
         }
+    return floor;
 }
 
 eng::Vec3 randomPoint() {
     return {eng::Random::range(-kWidth / 2 + 2, kWidth / 2 - 2), 0, eng::Random::range(-kDepth / 2 + 2, kDepth / 2 - 2)};
 }
 
+// A fresh bake each time: the floor sinks by a hair, so no earlier bake matches.
 void BM_BakeSite(benchmark::State& state) {
     eng::Engine& e = eng::Engine::get();
     e.reset();
-    buildSite();
+    eng::GameObject& floor = buildSite();
     auto& world = e.service<eng::NavigationWorld>();
-    for (auto _ : state) benchmark::DoNotOptimize(world.bake());
+    float sink = 0;
+    for (auto _ : state) {
+        sink += 1e-4f;
+        floor.transform().setPosition({0, -0.1f - sink, 0});
+        benchmark::DoNotOptimize(world.bake());
+    }
     state.counters["polygons"] = world.polygonCount();
     e.reset();
 }
 BENCHMARK(BM_BakeSite)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_BakeSiteAgain(benchmark::State& state) {
+    eng::Engine& e = eng::Engine::get();
+    e.reset();
+    buildSite();
+    auto& world = e.service<eng::NavigationWorld>();
+    world.bake();
+    for (auto _ : state) benchmark::DoNotOptimize(world.bake());
+    e.reset();
+}
+BENCHMARK(BM_BakeSiteAgain)->Unit(benchmark::kMillisecond);
 
 void BM_TwentyWalkingAgents(benchmark::State& state) {
     eng::Engine& e = eng::Engine::get();

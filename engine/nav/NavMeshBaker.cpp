@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -123,9 +124,64 @@ void addBoxColumns(rcContext& ctx, rcHeightfield& hf, const NavBox& box, float c
     }
 }
 
-}  // namespace
+// The exact inputs of a bake, as bytes: equal keys bake equal meshes.
+std::vector<unsigned char> bakeKey(const std::vector<NavBox>& boxes, const NavBakeSettings& s) {
+    std::vector<unsigned char> key(sizeof(NavBakeSettings) + boxes.size() * (sizeof(Mat4) + 1));
+    unsigned char* out = key.data();
+    std::memcpy(out, &s, sizeof s);
+    out += sizeof s;
+    for (const NavBox& b : boxes) {
+        std::memcpy(out, &b.boxToWorld, sizeof(Mat4));
+        out += sizeof(Mat4);
+        *out++ = b.walkable ? 1 : 0;
+    }
+    return key;
+}
 
-NavMeshPtr NavMeshBaker::bake(const std::vector<NavBox>& boxes, const NavBakeSettings& s) {
+// Recent bakes by their inputs: a scene loaded again (a restart from the pause menu, a reload of the
+// same store) gets its mesh from here, the tile data a fresh bake would produce byte for byte.
+struct BakeCache {
+    static constexpr size_t kEntries = 4;
+    struct Entry {
+        std::vector<unsigned char> key, tile;
+    };
+    std::vector<Entry> entries;  // most recent last
+
+    const Entry* find(const std::vector<unsigned char>& key) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].key == key) {
+                std::rotate(entries.begin() + std::ptrdiff_t(i), entries.begin() + std::ptrdiff_t(i) + 1, entries.end());
+                return &entries.back();
+            }
+        return nullptr;
+    }
+    void add(std::vector<unsigned char> key, std::vector<unsigned char> tile) {
+        if (entries.size() == kEntries) entries.erase(entries.begin());
+        entries.push_back({std::move(key), std::move(tile)});
+    }
+};
+
+BakeCache& cache() {
+    static BakeCache c;
+    return c;
+}
+
+NavMeshPtr meshFromTile(const std::vector<unsigned char>& tile) {
+    if (tile.empty()) return nullptr;
+    auto* data = static_cast<unsigned char*>(dtAlloc(int(tile.size()), DT_ALLOC_PERM));
+    if (!data) return nullptr;
+    std::memcpy(data, tile.data(), tile.size());
+    NavMeshPtr mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(data, int(tile.size()), DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        log::error("Navigation bake: could not create the mesh");
+        return nullptr;
+    }
+    return mesh;
+}
+
+// The Detour tile data of a fresh bake, or empty when there is no mesh.
+std::vector<unsigned char> bakeTile(const std::vector<NavBox>& boxes, const NavBakeSettings& s) {
     Context ctx;
     const float cs = std::max(s.cellSize, 0.01f), ch = std::max(s.cellHeight, 0.01f);
 
@@ -141,7 +197,7 @@ NavMeshPtr NavMeshBaker::bake(const std::vector<NavBox>& boxes, const NavBakeSet
             walk.add(wb.hi);
         }
     }
-    if (walk.empty()) return nullptr;
+    if (walk.empty()) return {};
     float bmin[3] = {walk.lo.x - cs, std::floor(walk.lo.y / ch) * ch - 2 * ch, walk.lo.z - cs};
     float bmax[3] = {walk.hi.x + cs, std::min(all.hi.y + ch, bmin[1] + ch * (RC_SPAN_MAX_HEIGHT - 1)),
                      walk.hi.z + cs};
@@ -153,7 +209,7 @@ NavMeshPtr NavMeshBaker::bake(const std::vector<NavBox>& boxes, const NavBakeSet
     const int walkableRadius = int(std::ceil(s.agentRadius / cs - 1e-4f));
 
     HeightfieldPtr hf(rcAllocHeightfield());
-    if (!hf || !rcCreateHeightfield(&ctx, *hf, width, height, bmin, bmax, cs, ch)) return nullptr;
+    if (!hf || !rcCreateHeightfield(&ctx, *hf, width, height, bmin, bmax, cs, ch)) return {};
     const float cosSlope = std::cos(glm::radians(std::clamp(s.agentMaxSlope, 0.0f, 90.0f)));
     // Walkable boxes first, so that an obstacle over a floor ends up as the top of the merged column.
     for (const NavBox& b : boxes)
@@ -166,22 +222,22 @@ NavMeshPtr NavMeshBaker::bake(const std::vector<NavBox>& boxes, const NavBakeSet
     rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *hf);
 
     CompactPtr chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *hf, *chf)) return nullptr;
+    if (!chf || !rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *hf, *chf)) return {};
     hf.reset();
-    if (!rcErodeWalkableArea(&ctx, walkableRadius, *chf)) return nullptr;
+    if (!rcErodeWalkableArea(&ctx, walkableRadius, *chf)) return {};
     const int minRegion = int(s.minRegionArea / (cs * cs));
     const int mergeRegion = int(s.mergeRegionArea / (cs * cs));
-    if (!rcBuildDistanceField(&ctx, *chf)) return nullptr;
-    if (!rcBuildRegions(&ctx, *chf, 0, minRegion, mergeRegion)) return nullptr;
+    if (!rcBuildDistanceField(&ctx, *chf)) return {};
+    if (!rcBuildRegions(&ctx, *chf, 0, minRegion, mergeRegion)) return {};
 
     ContoursPtr cset(rcAllocContourSet());
-    if (!cset || !rcBuildContours(&ctx, *chf, 1.3f, int(s.maxEdgeLength / cs), *cset)) return nullptr;
+    if (!cset || !rcBuildContours(&ctx, *chf, 1.3f, int(s.maxEdgeLength / cs), *cset)) return {};
     PolyMeshPtr pmesh(rcAllocPolyMesh());
-    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, DT_VERTS_PER_POLYGON, *pmesh)) return nullptr;
+    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, DT_VERTS_PER_POLYGON, *pmesh)) return {};
     cset.reset();
-    if (pmesh->npolys == 0) return nullptr;
+    if (pmesh->npolys == 0) return {};
     DetailPtr dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cs * 6.0f, ch, *dmesh)) return nullptr;
+    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cs * 6.0f, ch, *dmesh)) return {};
     chf.reset();
     // The detail builder lifts its vertices by one cell above the voxel tops; put them back on the
     // surface so that agents stand on the floor's real height.
@@ -189,7 +245,7 @@ NavMeshPtr NavMeshBaker::bake(const std::vector<NavBox>& boxes, const NavBakeSet
 
     if (pmesh->nverts >= 0xffff) {
         log::error("Navigation bake: the mesh has too many vertices for one tile");
-        return nullptr;
+        return {};
     }
     for (int i = 0; i < pmesh->npolys; ++i)
         pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
@@ -220,14 +276,22 @@ NavMeshPtr NavMeshBaker::bake(const std::vector<NavBox>& boxes, const NavBakeSet
     int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
         log::error("Navigation bake: could not build the mesh data");
-        return nullptr;
+        return {};
     }
-    NavMeshPtr mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        log::error("Navigation bake: could not create the mesh");
-        return nullptr;
-    }
+    std::vector<unsigned char> tile(data, data + dataSize);
+    dtFree(data);
+    return tile;
+}
+
+}  // namespace
+
+NavMeshPtr NavMeshBaker::bake(const std::vector<NavBox>& boxes, const NavBakeSettings& settings) {
+    std::vector<unsigned char> key = bakeKey(boxes, settings);
+    if (const BakeCache::Entry* hit = cache().find(key)) return meshFromTile(hit->tile);
+    std::vector<unsigned char> tile = bakeTile(boxes, settings);
+    NavMeshPtr mesh = meshFromTile(tile);
+    // Only meshes are kept: a bake that fails says why every time.
+    if (mesh) cache().add(std::move(key), std::move(tile));
     return mesh;
 }
 

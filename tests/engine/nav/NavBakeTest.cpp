@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <DetourNavMesh.h>
+
+#include <string>
+
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMeshBaker.h"
 #include "tests/engine/nav/NavFixture.h"
 
 using namespace eng;
@@ -52,6 +57,31 @@ INSTANTIATE_TEST_SUITE_P(
         CarveCase{"hanging below head room blocks the floor", {0, 1.2f, 0}, {4, 0.5f, 4}, {1, 1, 1}, 0, {0, 0, 0},
                   false}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Bakes are reused by their exact inputs: a reused mesh must be the fresh bake byte for byte, and a
+// different input must never get another's mesh.
+TEST(NavMeshBakerTest, ReusedBakeEqualsAFreshOneAndOtherInputsBakeAnew) {
+    auto tileBytes = [](const NavMeshPtr& mesh) {
+        const dtMeshTile* tile = static_cast<const dtNavMesh&>(*mesh).getTile(0);
+        return std::string(reinterpret_cast<const char*>(tile->data), size_t(tile->dataSize));
+    };
+    auto site = [](float shelfX) {
+        return std::vector<NavBox>{{glm::scale(Mat4(1.0f), Vec3(20, 0.2f, 20)), true},
+                                   {glm::translate(Mat4(1.0f), Vec3(shelfX, 1, 0)) * glm::scale(Mat4(1.0f), Vec3(4, 2, 1)),
+                                    false}};
+    };
+    const NavBakeSettings settings;
+    const NavMeshPtr first = NavMeshBaker::bake(site(0), settings);
+    ASSERT_TRUE(first);
+    const std::string fresh = tileBytes(first);
+    EXPECT_EQ(tileBytes(NavMeshBaker::bake(site(0), settings)), fresh) << "reused";
+    EXPECT_NE(tileBytes(NavMeshBaker::bake(site(3), settings)), fresh) << "the shelf moved";
+    NavBakeSettings wider;
+    wider.agentRadius = 0.6f;
+    EXPECT_NE(tileBytes(NavMeshBaker::bake(site(0), wider)), fresh) << "other settings";
+    for (int i = 1; i <= 5; ++i) NavMeshBaker::bake(site(float(i) * 0.5f), settings);
+    EXPECT_EQ(tileBytes(NavMeshBaker::bake(site(0), settings)), fresh) << "baked again after being dropped";
+}
 
 TEST_F(NavTest, WalkableBoxOnAnObstacleIsFloorAtItsTop) {
     floor();
