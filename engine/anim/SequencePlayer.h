@@ -74,9 +74,6 @@ public:
     std::vector<PoseTrack> poseTracks;
     std::vector<ActivationTrack> activationTracks;
 
-    // Internal: one frame of `dt` game seconds (the animation service).
-    void advance(float dt);
-
 protected:
     void onAttached() override;
     void onLive() override;
@@ -84,6 +81,10 @@ protected:
     void onFreed() override;
 
 private:
+    // Internal: one frame of `dt` game seconds; only the animation service advances it.
+    friend class AnimationService;
+    void advance(float dt);
+
     void evaluate(bool force);
     float time_ = 0;
     float duration_ = 0;

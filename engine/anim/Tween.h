@@ -95,15 +95,16 @@ public:
     Vec4 value() const;
     Color currentColor() const { Vec4 v = value(); return {v.x, v.y, v.z, v.w}; }
 
-    // Internal: one frame of `dt` game seconds (the animation service).
-    void advance(float dt);
-
 protected:
     void onAttached() override;
     void onLive() override;
     void onFreed() override;
 
 private:
+    // Internal: one frame of `dt` game seconds; only the animation service advances it.
+    friend class AnimationService;
+    void advance(float dt);
+
     double total() const;
     void jumpToStart(bool playing);
     void applyNow();

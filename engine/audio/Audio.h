@@ -37,14 +37,15 @@ public:
     // Delivers pending changes now (tests that play outside a frame).
     void flush();
 
-    // Internal: used by AudioSource.
+private:
+    // Internal: AudioSource alone reports its changes (game code plays through AudioSource).
+    friend class AudioSource;
     void notePlay(AudioSource& source);
     void noteStop(AudioSource& source);
     void noteVolume(AudioSource& source);
     void noteMute(AudioSource& source);
     void noteReleased(AudioSource& source);
 
-private:
     struct Pending {
         ObjectId source;
         bool play = false;

@@ -46,14 +46,15 @@ public:
     explicit operator bool() const { return id_ != 0; }
     bool operator==(const AndroidJavaObject&) const = default;
 
-    // Internal: wraps an object of the stub's table.
+private:
+    // Internal: wraps an object of the stub's table; only the two Java faces make one from an id.
+    friend class AndroidJavaClass;
     static AndroidJavaObject fromId(int id) {
         AndroidJavaObject o;
         o.id_ = id;
         return o;
     }
 
-private:
     void callWith(std::string_view method, std::vector<JavaValue> args) const;
     AndroidJavaObject callObjectWith(std::string_view method, std::vector<JavaValue> args) const;
     int id_ = 0;

@@ -63,14 +63,16 @@ public:
     void setStaticString(std::string_view className, std::string_view field, std::string value);
     std::string className(int id) const;
 
-    // Internal: used by AndroidJavaObject and AndroidJavaClass.
+private:
+    // Internal: used by AndroidJavaObject and AndroidJavaClass alone (game code goes through them).
+    friend class AndroidJavaObject;
+    friend class AndroidJavaClass;
     int newObject(std::string_view className);
     std::string getStaticString(std::string_view className, std::string_view field);
     int getStaticObject(std::string_view className, std::string_view field);
     int call(int object, std::string_view method, const std::vector<JavaValue>& args);
     int callStatic(std::string_view className, std::string_view method, const std::vector<JavaValue>& args);
 
-private:
     struct JavaObject {
         std::string className;
         std::string action;
