@@ -92,3 +92,32 @@ TEST_F(ViewClearanceE2ETest, PushingIntoTheClosedGateAndItsJambsKeepsTheViewOuts
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViewClearanceE2ETest, PushingIntoTheStoresWallsKeepsTheViewOutside) {
+    game::GlobalValues::TutorialStart = 6;
+    game::GlobalValues::IsBuyStore = 1;
+    loadGamePlay();
+    walkIntoTheStore();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        eng::Vec2 from;
+        float yaw;  // 0 looks along +z, 90 along +x
+    } walls[] = {
+        {{92, -62}, 180},   // the front wall, between the windows
+        {{104, -60}, 90},   // the east wall
+        {{89, -56}, -90},   // the west wall, at the poster
+        {{97, -52.5f}, 0},  // the centre wall that closes off the back
+        {{92.5f, -45}, 0},  // the checkout counter from the shop floor
+    };
+    for (const auto& w : walls) {
+        for (float pitch : {0.0f, 40.0f, -40.0f}) {
+            walkTo(w.from);
+            pushInto(w.yaw, pitch, 1.0f);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+}  // namespace
