@@ -10,13 +10,15 @@ void Autosave::onEndOfFrame() {
     const double now = Time::realtimeSinceStartup();
     if (!started_) {
         started_ = true;
-        lastSave_ = now;
+        lastCheck_ = now;
     }
-    if (!requested_ && now - lastSave_ < kInterval) return;
+    if (!requested_ && now - lastCheck_ < kInterval) return;
+    // A change made after a check that found none is still saved within one interval.
+    if (!requested_) lastCheck_ = now;
     requested_ = false;
     if (!prefs().hasUnsavedChanges()) return;
     prefs().saveInBackground();
-    lastSave_ = now;
+    lastCheck_ = now;
 }
 
 void startAutosave() { Engine::get().service<Autosave>(); }

@@ -24,7 +24,7 @@ public:
 private:
     bool started_ = false;
     bool requested_ = false;
-    double lastSave_ = 0;
+    double lastCheck_ = 0;  // the last save, or the last look that found nothing to save
 };
 
 void startAutosave();

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/packages/Packages.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/Autosave.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "game/common/GlobalValues.h"
@@ -111,6 +112,21 @@ TEST_F(CutScene1Test, ThePurchaseStartsTheTruckAndTheDropComesAt4Seconds) {
     EXPECT_TRUE(log.contains("ProName[i] value is Apple 1"));
     // The truck stands at the drop points.
     EXPECT_LT(glm::length(cut().Vehicle->transform().position() - game::layout::kDropPoint1), 6.0f);
+}
+
+// With the autosave running, the purchase and the drop are saved at the end of their frames.
+TEST_F(CutScene1Test, ThePurchaseAndTheDropAreSavedAtOnce) {
+    eng::startAutosave();
+    openStoreAtLevel10();
+    frames(1);
+    ASSERT_TRUE(eng::prefs().hasUnsavedChanges());
+    buy({{0, 1}});
+    frames(1);
+    EXPECT_FALSE(eng::prefs().hasUnsavedChanges());
+    GlobalValues::WindowClean = 1;
+    runToTheDrop();
+    EXPECT_EQ("Apple 1 6 -1", record(0));
+    EXPECT_FALSE(eng::prefs().hasUnsavedChanges());
 }
 
 TEST_F(CutScene1Test, TheDropAddsToWhatACrateAndItsRecordHold) {
