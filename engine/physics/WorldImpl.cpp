@@ -16,11 +16,15 @@ namespace {
 
 constexpr float kPoseEpsilon = 1e-5f;
 
+}  // namespace
+
 bool samePose(const Vec3& p0, const Quat& q0, const Vec3& p1, const Quat& q1) {
     const Vec3 dp = glm::abs(p0 - p1);
     if (dp.x > kPoseEpsilon || dp.y > kPoseEpsilon || dp.z > kPoseEpsilon) return false;
     return std::abs(glm::dot(q0, q1)) > 1.0f - 1e-7f;
 }
+
+namespace {
 
 bool sameScale(const Vec3& a, const Vec3& b) {
     const Vec3 d = glm::abs(a - b);

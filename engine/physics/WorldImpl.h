@@ -215,6 +215,8 @@ struct WorldImpl {
     ColliderRecord* recordOf(const btCollisionObject* object, int childIndex) const;
 };
 
+// Poses that differ by less than the sync's tolerance.
+bool samePose(const Vec3& p0, const Quat& q0, const Vec3& p1, const Quat& q1);
 // The transform's cached world pose.
 Pose worldPose(const Transform& t);
 std::unique_ptr<btCollisionShape> makeShape(const ColliderGeometry& g, const Vec3& scale);

@@ -120,6 +120,7 @@ void WorldImpl::writeBack() {
         if (!body.isActive()) continue;
         const btTransform& t = body.getWorldTransform();
         Transform& tr = rb.transform();
+        const uint64_t before = tr.poseVersion();
         tr.setPosition(toVec(t.getOrigin()));
         tr.setRotation(toQuat(t.getRotation()));
         // Keep what the transform now reads, so only a real change by code counts as a teleport.
@@ -127,6 +128,13 @@ void WorldImpl::writeBack() {
         b->position = p.position;
         b->rotation = p.rotation;
         b->poseVersion = tr.poseVersion();
+        // The parts on the body's own object moved with it; those that were current stay current (as
+        // their next sync would find), so that sync has nothing to walk.
+        for (ColliderRecord* part : b->parts)
+            if (part->poseVersion == before && &part->collider->transform() == &tr) {
+                if (!samePose(p.position, p.rotation, part->pose.position, part->pose.rotation)) part->pose = p;
+                part->poseVersion = b->poseVersion;
+            }
     }
 }
 
