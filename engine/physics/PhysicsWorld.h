@@ -69,7 +69,12 @@ public:
     void onPreUpdate() override;
     void onFixedStep(float dt) override;
 
-    // Internal: called by colliders and rigid bodies as they become live or not.
+private:
+    // Internal: called by colliders and rigid bodies as they become live or not, and by the
+    // character controller's sweeps; game code goes through those components and Physics.
+    friend class Collider;
+    friend class Rigidbody;
+    friend class CharacterController;
     void addCollider(Collider& collider);
     // `notify`: deliver the exits of its overlaps (false only when everything is being freed).
     void removeCollider(Collider& collider, bool notify);
@@ -79,7 +84,6 @@ public:
     bool isBodySleeping(const Rigidbody& body) const;
     detail::WorldImpl& impl() { return *impl_; }
 
-private:
     std::unique_ptr<detail::WorldImpl> impl_;
 };
 

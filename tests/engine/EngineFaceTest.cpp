@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AndroidJava.h"
 #include "engine/standins/AndroidStub.h"
 
@@ -21,6 +22,8 @@ template <class T>
 concept advancedFromOutside = requires(T& t) { t.advance(0.0f); };
 template <class A>
 concept audioNotesReachable = requires(A& a, AudioSource& s) { a.notePlay(s); };
+template <class W>
+concept physicsRecordsReachable = requires(W& w) { w.impl(); };
 template <class O>
 concept javaObjectsForgeable = requires { O::fromId(1); };
 template <class S>
@@ -31,6 +34,7 @@ static_assert(!clockWritable<Engine>);
 static_assert(!advancedFromOutside<Tween>);
 static_assert(!advancedFromOutside<SequencePlayer>);
 static_assert(!audioNotesReachable<Audio>);
+static_assert(!physicsRecordsReachable<PhysicsWorld>);
 static_assert(!javaObjectsForgeable<AndroidJavaObject>);
 static_assert(!stubTableReachable<AndroidStub>);
 
