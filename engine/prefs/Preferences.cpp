@@ -1,8 +1,8 @@
 #include "engine/prefs/Preferences.h"
 
 #include "engine/core/Log.h"
-#include "engine/prefs/FileWriter.h"
 #include "engine/json/Json.h"
+#include "engine/prefs/FileWriter.h"
 #include "engine/text/NumberText.h"
 
 #include <fcntl.h>

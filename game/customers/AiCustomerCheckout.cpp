@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/prefs/Autosave.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenVisualManager.h"
 #include "engine/core/Engine.h"
@@ -15,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/packages/Packages.h"
 #include "engine/physics/Physics.h"
+#include "engine/prefs/Autosave.h"
 #include "engine/text/NumberText.h"
 #include "game/common/CashLabel.h"
 #include "game/common/GlobalValues.h"

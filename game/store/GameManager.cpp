@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "engine/prefs/Autosave.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Invoke.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/Autosave.h"
 #include "engine/text/NumberText.h"
 #include "game/common/CashLabel.h"
 #include "game/common/ExecutionOrderSetup.h"

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/prefs/Autosave.h"
 #include "engine/anim/SequencePlayer.h"
 #include "engine/core/Log.h"
 #include "engine/packages/Packages.h"
+#include "engine/prefs/Autosave.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/text/NumberText.h"
 #include "game/common/GlobalValues.h"

@@ -1,9 +1,9 @@
 #include "game/store/triggeropengate.h"
 
-#include "engine/prefs/Autosave.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/prefs/Autosave.h"
 #include "game/common/CashLabel.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/SoundManager.h"
