@@ -52,7 +52,7 @@ public:
             Minus,
             Ok,
         };
-        static constexpr int kBoxLabel = 0;  // a box's child 0 is its label (money text)
+        static constexpr int kBoxLabel = 0;  // a box's label (money text), before its caption
     };
 
     static constexpr float kPriceStep = 0.1f;
