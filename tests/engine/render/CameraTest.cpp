@@ -39,4 +39,20 @@ TEST_F(CameraTest, CurrentIsTheEnabledCameraOnAnActiveObjectWithHighestDepth) {
     EXPECT_EQ(Camera::current(), &a);
 }
 
+TEST_F(CameraTest, OfEqualDepthsTheFirstInSceneOrderIsCurrentWhateverOrderTheyWentLiveIn) {
+    Camera& a = createObject("a").addComponent<Camera>();
+    Camera& b = createObject("b").addComponent<Camera>();
+    EXPECT_EQ(Camera::current(), &a);
+    a.setEnabled(false);
+    EXPECT_EQ(Camera::current(), &b);
+    a.setEnabled(true);  // live again after b
+    EXPECT_EQ(Camera::current(), &a);
+    Camera& second = a.gameObject().addComponent<Camera>();
+    a.setEnabled(false);
+    a.setEnabled(true);
+    EXPECT_EQ(Camera::current(), &a);  // first on its object
+    destroy(a);
+    EXPECT_EQ(Camera::current(), &second);
+}
+
 }  // namespace
