@@ -13,6 +13,7 @@
 // Routine (run to its end). Due routines resume after the frame's every-frame steps, ordered by due
 // time, then by scheduling order. A routine ends with its owner (destroyed or switched off).
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -29,6 +30,10 @@ public:
     struct promise_type {
         std::coroutine_handle<> continuation;  // the routine that awaits this one, if nested
         detail::RoutineRun* run = nullptr;
+        // Frames come from a pool of same-sized blocks: routines started together sit together in
+        // memory, and starting one seldom reaches the general allocator.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {

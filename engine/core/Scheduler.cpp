@@ -354,6 +354,63 @@ void Scheduler::clear() {
 
 namespace eng {
 
+namespace {
+
+// Free lists of coroutine frames by size class (multiples of 64 bytes up to 1 KB), carved from 64 KB
+// slabs that are kept for reuse until the process ends. Routines live on the main thread; each thread
+// has its own pool.
+class FramePool {
+public:
+    static constexpr std::size_t kGrain = 64, kClasses = 16, kSlab = 64 * 1024;
+
+    void* take(std::size_t size) {
+        const std::size_t c = (size + kGrain - 1) / kGrain;
+        if (c == 0 || c > kClasses) return ::operator new(size);
+        Free*& head = free_[c - 1];
+        if (!head) refill(c);
+        Free* block = head;
+        head = block->next;
+        return block;
+    }
+    void give(void* frame, std::size_t size) noexcept {
+        const std::size_t c = (size + kGrain - 1) / kGrain;
+        if (c == 0 || c > kClasses) {
+            ::operator delete(frame);
+            return;
+        }
+        auto* block = static_cast<Free*>(frame);
+        block->next = free_[c - 1];
+        free_[c - 1] = block;
+    }
+private:
+    struct Free {
+        Free* next;
+    };
+    void refill(std::size_t c) {
+        const std::size_t block = c * kGrain, count = kSlab / block;
+        auto* slab = static_cast<unsigned char*>(::operator new(kSlab));
+        // Handed out in address order.
+        for (std::size_t i = count; i-- > 0;) {
+            auto* f = reinterpret_cast<Free*>(slab + i * block);
+            f->next = free_[c - 1];
+            free_[c - 1] = f;
+        }
+    }
+    Free* free_[kClasses] = {};
+};
+
+// Never destroyed: frames are still freed while static objects (the engine) are torn down.
+FramePool& framePool() {
+    thread_local FramePool* pool = new FramePool;
+    return *pool;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return framePool().take(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { framePool().give(frame, size); }
+
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     if (h.promise().continuation) return h.promise().continuation;
