@@ -147,6 +147,9 @@ struct NavigationWorld::Impl {
         crowdCapacity = capacity;
         crowdRadius = radius;
         // One moderate avoidance quality for every agent: good enough for shoppers, cheap per frame.
+        // Cheaper settings were measured with the open store full of shoppers: fewer velocity samples
+        // (divisions, rings or depth) or a shorter neighbour range change where shoppers walk and what
+        // they choose; a shorter path optimisation range changes nothing and saves nothing measurable.
         dtObstacleAvoidanceParams ap{};
         ap.velBias = 0.5f;
         ap.weightDesVel = 2.0f;

@@ -25,6 +25,10 @@ void Collider::onNotLive() {
     if (auto* world = Engine::get().findService<PhysicsWorld>()) world->removeCollider(*this, true);
 }
 
+void Collider::onLayerChanged() {
+    if (auto* world = Engine::get().findService<PhysicsWorld>()) world->layerChanged(*this);
+}
+
 void Collider::onFreed() {
     if (auto* world = Engine::get().findService<PhysicsWorld>()) world->removeCollider(*this, false);
 }

@@ -63,6 +63,7 @@ protected:
     void onLive() override;
     void onNotLive() override;
     void onFreed() override;
+    void onLayerChanged() override;
 
 private:
     friend class PhysicsWorld;

@@ -50,6 +50,14 @@ void PhysicsWorld::removeCollider(Collider& collider, bool notify) {
     if (detail::ColliderRecord* r = impl_->record(collider)) impl_->remove(*r, notify);
 }
 
+void PhysicsWorld::layerChanged(const Collider& collider) {
+    if (detail::ColliderRecord* r = impl_->record(collider)) r->layerChanged = true;
+}
+
+void PhysicsWorld::layerChanged(const Rigidbody& body) {
+    if (detail::BodyRecord* b = impl_->record(body)) b->layerChanged = true;
+}
+
 void PhysicsWorld::addBody(Rigidbody& body) {
     if (!impl_->record(body)) impl_->add(body);
 }

@@ -80,6 +80,9 @@ private:
     void removeCollider(Collider& collider, bool notify);
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
+    // The object's layer changed: the next sync reads it (it is not read otherwise).
+    void layerChanged(const Collider& collider);
+    void layerChanged(const Rigidbody& body);
     void wakeBody(Rigidbody& body);
     bool isBodySleeping(const Rigidbody& body) const;
     detail::WorldImpl& impl() { return *impl_; }

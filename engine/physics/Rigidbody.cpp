@@ -39,6 +39,10 @@ void Rigidbody::onNotLive() {
     pendingImpulse_.value = Vec3(0);
 }
 
+void Rigidbody::onLayerChanged() {
+    if (auto* world = Engine::get().findService<PhysicsWorld>()) world->layerChanged(*this);
+}
+
 void Rigidbody::onFreed() {
     if (auto* world = Engine::get().findService<PhysicsWorld>()) world->removeBody(*this);
 }

@@ -123,6 +123,7 @@ ColliderRecord& WorldImpl::add(Collider& c) {
     auto owned = std::make_unique<ColliderRecord>();
     ColliderRecord& r = *owned;
     r.collider = &c;
+    r.transform = &c.transform();
     r.character = dynamic_cast<CharacterController*>(&c);
     r.seq = nextSeq++;
     r.index = colliders.size();
@@ -159,6 +160,7 @@ BodyRecord& WorldImpl::add(Rigidbody& rb) {
     auto owned = std::make_unique<BodyRecord>();
     BodyRecord& b = *owned;
     b.rb = &rb;
+    b.transform = &rb.transform();
     b.seq = nextSeq++;
     b.index = bodies.size();
     rb.record_.value = &b;
@@ -233,6 +235,7 @@ void WorldImpl::resolve(ColliderRecord& r) {
     r.pending = false;
     Collider& c = *r.collider;
     r.layer = c.gameObject().layer();
+    r.layerChanged = false;
     r.isTrigger = c.isTrigger && !r.character;
 
     const auto& path = pathToRoot(c.transform());
@@ -330,6 +333,7 @@ void WorldImpl::rebuildBody(BodyRecord& b) {
     b.body->setCollisionShape(b.parts.empty() ? static_cast<btCollisionShape*>(&b.placeholder) : compound.get());
     b.compound = std::move(compound);
     b.layer = rb.gameObject().layer();
+    b.layerChanged = false;
     b.body->setUserIndex(b.layer);
     b.position = bp.position;
     b.rotation = bp.rotation;
@@ -391,15 +395,19 @@ void WorldImpl::applyBodySettings(BodyRecord& b) {
 
 void WorldImpl::syncBody(BodyRecord& b) {
     Rigidbody& rb = *b.rb;
-    if (b.dirty || rb.gameObject().layer() != b.layer || rb.isKinematic != b.kinematic) {
+    if (b.layerChanged) {
+        b.layerChanged = false;
+        b.dirty |= rb.gameObject().layer() != b.layer;
+    }
+    if (b.dirty || rb.isKinematic != b.kinematic) {
         rebuildBody(b);
     } else if (std::max(rb.mass, 1e-4f) != b.mass || rb.useGravity != b.gravity ||
                rb.freezeRotation != b.freezeRotation || rb.drag != b.drag || rb.angularDrag != b.angularDrag) {
         applyBodySettings(b);
     }
     btRigidBody& body = *b.body;
-    const uint64_t version = rb.transform().poseVersion();
-    const Pose p = version == b.poseVersion ? Pose{b.position, b.rotation} : worldPose(rb.transform());
+    const uint64_t version = b.transform->poseVersion();
+    const Pose p = version == b.poseVersion ? Pose{b.position, b.rotation} : worldPose(*b.transform);
     b.poseVersion = version;
     if (!samePose(p.position, p.rotation, b.position, b.rotation)) {
         const btTransform pose = toBt(p.position, p.rotation);
@@ -431,12 +439,13 @@ bool WorldImpl::syncRecord(ColliderRecord& r) {
     Collider& c = *r.collider;
     if (!r.character && c.isTrigger != r.isTrigger) return false;
 
-    const int layer = c.gameObject().layer();
     const ColliderGeometry g = c.geometry();
-    const Transform& t = c.transform();
+    const Transform& t = *r.transform;
     const uint64_t version = t.poseVersion();
     // Neither moved nor reparented since the last sync (the version also grows on a reparent).
-    if (version == r.poseVersion && layer == r.layer && g == r.geometry) return true;
+    if (version == r.poseVersion && !r.layerChanged && g == r.geometry) return true;
+    const int layer = r.layerChanged ? c.gameObject().layer() : r.layer;
+    r.layerChanged = false;
 
     const auto& path = pathToRoot(t);
     if (path.size() < r.chain.size()) return false;

@@ -50,11 +50,13 @@ struct BodyRecord;
 
 struct ColliderRecord {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's
     CharacterController* character = nullptr;
     uint64_t seq = 0;  // registration order; the trigger events' order
     RecordKind kind = RecordKind::Orphan;
     BodyRecord* body = nullptr;  // Part: the body whose shape it is in; Trigger: the body it rides
     int layer = 0;
+    bool layerChanged = false;  // its object's layer changed since it was read
     bool isTrigger = false;
     bool pending = false;  // waiting for its place (static, body part, trigger) to be worked out
 
@@ -77,6 +79,7 @@ struct ColliderRecord {
 
 struct BodyRecord {
     Rigidbody* rb = nullptr;
+    const Transform* transform = nullptr;  // the body's
     uint64_t seq = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
@@ -93,6 +96,7 @@ struct BodyRecord {
     bool freezeRotation = false;
     float drag = 0, angularDrag = 0;
     int layer = 0;
+    bool layerChanged = false;  // its object's layer changed since it was read
     uint32_t partLayers = 0;  // layers of its parts
 
     // The pose last written to (dynamic) or read from (kinematic) its object.
