@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
+#include "game/common/GlobalValues.h"
 #include "game/customers/AiCustomer.h"
 #include "game/customers/AllCustomers.h"
 #include "game/scenes/Scenes.h"
@@ -49,6 +50,7 @@ eng::Engine& loadGamePlay(bool stocked) {
     eng::Engine& e = eng::Engine::get();
     e.reset();
     eng::prefs().reset();
+    game::GlobalValues::resetProcessFields();  // the shopper count above all: a repetition starts empty
     if (stocked) benchsupport::seedStockedStore();
     eng::SceneManager::loadSceneImmediately("GamePlay");
     return e;
