@@ -11,7 +11,9 @@ endif()
 # so that scripts/gl-driver-leaks.supp can name the GL driver's libraries. No-op otherwise.
 function(brindlewick_sanitize_host target)
   if(BRINDLEWICK_SANITIZE)
-    add_library(keep_libraries_loaded SHARED ${PROJECT_SOURCE_DIR}/tests/sanitize/KeepLibrariesLoaded.cpp)
-    target_link_libraries(${target} PRIVATE keep_libraries_loaded)
+    # In the program itself (an installed copy finds no libraries of the build), exported so that the
+    # libraries' own calls reach it.
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitize/KeepLibrariesLoaded.cpp)
+    target_link_options(${target} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
   endif()
 endfunction()
