@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavBakeCache.h"
 
 namespace eng {
 
@@ -122,48 +123,6 @@ void addBoxColumns(rcContext& ctx, rcHeightfield& hf, const NavBox& box, float c
             rcAddSpan(&ctx, hf, x, z, (unsigned short)smin, (unsigned short)smax, area, 0);
         }
     }
-}
-
-// The exact inputs of a bake, as bytes: equal keys bake equal meshes.
-std::vector<unsigned char> bakeKey(const std::vector<NavBox>& boxes, const NavBakeSettings& s) {
-    std::vector<unsigned char> key(sizeof(NavBakeSettings) + boxes.size() * (sizeof(Mat4) + 1));
-    unsigned char* out = key.data();
-    std::memcpy(out, &s, sizeof s);
-    out += sizeof s;
-    for (const NavBox& b : boxes) {
-        std::memcpy(out, &b.boxToWorld, sizeof(Mat4));
-        out += sizeof(Mat4);
-        *out++ = b.walkable ? 1 : 0;
-    }
-    return key;
-}
-
-// Recent bakes by their inputs: a scene loaded again (a restart from the pause menu, a reload of the
-// same store) gets its mesh from here, the tile data a fresh bake would produce byte for byte.
-struct BakeCache {
-    static constexpr size_t kEntries = 4;
-    struct Entry {
-        std::vector<unsigned char> key, tile;
-    };
-    std::vector<Entry> entries;  // most recent last
-
-    const Entry* find(const std::vector<unsigned char>& key) {
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].key == key) {
-                std::rotate(entries.begin() + std::ptrdiff_t(i), entries.begin() + std::ptrdiff_t(i) + 1, entries.end());
-                return &entries.back();
-            }
-        return nullptr;
-    }
-    void add(std::vector<unsigned char> key, std::vector<unsigned char> tile) {
-        if (entries.size() == kEntries) entries.erase(entries.begin());
-        entries.push_back({std::move(key), std::move(tile)});
-    }
-};
-
-BakeCache& cache() {
-    static BakeCache c;
-    return c;
 }
 
 NavMeshPtr meshFromTile(const std::vector<unsigned char>& tile) {
@@ -286,12 +245,12 @@ std::vector<unsigned char> bakeTile(const std::vector<NavBox>& boxes, const NavB
 }  // namespace
 
 NavMeshPtr NavMeshBaker::bake(const std::vector<NavBox>& boxes, const NavBakeSettings& settings) {
-    std::vector<unsigned char> key = bakeKey(boxes, settings);
-    if (const BakeCache::Entry* hit = cache().find(key)) return meshFromTile(hit->tile);
+    NavBakeCache::Bytes key = NavBakeCache::keyOf(boxes, settings);
+    if (const NavBakeCache::Bytes* tile = NavBakeCache::get().find(key)) return meshFromTile(*tile);
     std::vector<unsigned char> tile = bakeTile(boxes, settings);
     NavMeshPtr mesh = meshFromTile(tile);
     // Only meshes are kept: a bake that fails says why every time.
-    if (mesh) cache().add(std::move(key), std::move(tile));
+    if (mesh) NavBakeCache::get().add(std::move(key), std::move(tile));
     return mesh;
 }
 

@@ -2,10 +2,16 @@
 
 #include <DetourNavMesh.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/nav/NavBakeCache.h"
 #include "engine/nav/NavMeshBaker.h"
+#include "engine/prefs/Preferences.h"
 #include "tests/engine/nav/NavFixture.h"
 
 using namespace eng;
@@ -58,18 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+std::string tileBytes(const NavMeshPtr& mesh) {
+    const dtMeshTile* tile = static_cast<const dtNavMesh&>(*mesh).getTile(0);
+    return std::string(reinterpret_cast<const char*>(tile->data), size_t(tile->dataSize));
+}
+
+std::vector<NavBox> site(float shelfX) {
+    return {{glm::scale(Mat4(1.0f), Vec3(20, 0.2f, 20)), true},
+            {glm::translate(Mat4(1.0f), Vec3(shelfX, 1, 0)) * glm::scale(Mat4(1.0f), Vec3(4, 2, 1)), false}};
+}
+
 // Bakes are reused by their exact inputs: a reused mesh must be the fresh bake byte for byte, and a
 // different input must never get another's mesh.
 TEST(NavMeshBakerTest, ReusedBakeEqualsAFreshOneAndOtherInputsBakeAnew) {
-    auto tileBytes = [](const NavMeshPtr& mesh) {
-        const dtMeshTile* tile = static_cast<const dtNavMesh&>(*mesh).getTile(0);
-        return std::string(reinterpret_cast<const char*>(tile->data), size_t(tile->dataSize));
-    };
-    auto site = [](float shelfX) {
-        return std::vector<NavBox>{{glm::scale(Mat4(1.0f), Vec3(20, 0.2f, 20)), true},
-                                   {glm::translate(Mat4(1.0f), Vec3(shelfX, 1, 0)) * glm::scale(Mat4(1.0f), Vec3(4, 2, 1)),
-                                    false}};
-    };
     const NavBakeSettings settings;
     const NavMeshPtr first = NavMeshBaker::bake(site(0), settings);
     ASSERT_TRUE(first);
@@ -81,6 +88,51 @@ TEST(NavMeshBakerTest, ReusedBakeEqualsAFreshOneAndOtherInputsBakeAnew) {
     EXPECT_NE(tileBytes(NavMeshBaker::bake(site(0), wider)), fresh) << "other settings";
     for (int i = 1; i <= 5; ++i) NavMeshBaker::bake(site(float(i) * 0.5f), settings);
     EXPECT_EQ(tileBytes(NavMeshBaker::bake(site(0), settings)), fresh) << "baked again after being dropped";
+}
+
+// With the saved game in a directory the bakes outlive the process: a fresh cache (the next start)
+// reads them back; a damaged file is reported, ignored and written anew.
+class NavBakeFileTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("navcache-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(prefs().setDataDirectory(dir));
+    }
+    void TearDown() override {
+        prefs().useMemoryOnly();
+        std::filesystem::remove_all(dir);
+        EngineTest::TearDown();
+    }
+    std::filesystem::path file() const { return dir / NavBakeCache::fileName; }
+    std::filesystem::path dir;
+};
+
+TEST_F(NavBakeFileTest, BakesAreReadBackByTheNextStartAndADamagedFileIsBakedAgain) {
+    const NavBakeSettings settings;
+    ASSERT_TRUE(NavMeshBaker::bake(site(7), settings));
+    ASSERT_TRUE(std::filesystem::exists(file()));
+    const NavBakeCache::Bytes* baked = NavBakeCache::get().find(NavBakeCache::keyOf(site(7), settings));
+    ASSERT_NE(baked, nullptr);
+    const NavBakeCache::Bytes fresh = *baked;
+    NavBakeCache nextStart;
+    const NavBakeCache::Bytes* kept = nextStart.find(NavBakeCache::keyOf(site(7), settings));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(*kept == fresh) << "the tile as baked, byte for byte";
+    EXPECT_EQ(nextStart.find(NavBakeCache::keyOf(site(6), settings)), nullptr);
+
+    {
+        std::fstream f(file(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(-3, std::ios::end);
+        f.write("\x01\x02\x03", 3);  // flips bytes of the tile's end
+    }
+    NavBakeCache damaged;
+    EXPECT_EQ(damaged.find(NavBakeCache::keyOf(site(7), settings)), nullptr);
+    EXPECT_TRUE(log.contains("damaged", LogLevel::Warning));
+    damaged.add(NavBakeCache::keyOf(site(7), settings), fresh);
+    NavBakeCache again;
+    EXPECT_NE(again.find(NavBakeCache::keyOf(site(7), settings)), nullptr) << "written anew";
 }
 
 TEST_F(NavTest, WalkableBoxOnAnObstacleIsFloorAtItsTop) {
