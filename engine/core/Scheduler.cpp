@@ -232,14 +232,16 @@ void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
     for (size_t i = 1; i < realDue_.size(); ++i)
         for (size_t j = i; j > 0 && realDue_[j]->seq < realDue_[j - 1]->seq; --j) std::swap(realDue_[j], realDue_[j - 1]);
 
-    untimed_.clear();
-    size_t taken = 0;
-    while (taken < nextFrame_.size() && nextFrame_[taken]->frame < frame) {
-        RoutineRun* r = nextFrame_[taken++];
-        r->inList = false;
-        if (usable(r)) untimed_.push_back({now, r->seq, r, 0});
+    // Next-frame waits: usually every one is from an earlier frame and the list changes hands whole.
+    // (Taken runs keep their list mark until they wait again; a stale mark costs a sweep a scan.)
+    frameDue_.clear();
+    if (!nextFrame_.empty() && nextFrame_.back()->frame < frame) {
+        std::swap(nextFrame_, frameDue_);
+    } else {
+        size_t taken = 0;
+        while (taken < nextFrame_.size() && nextFrame_[taken]->frame < frame) frameDue_.push_back(nextFrame_[taken++]);
+        nextFrame_.erase(nextFrame_.begin(), nextFrame_.begin() + std::ptrdiff_t(taken));
     }
-    nextFrame_.erase(nextFrame_.begin(), nextFrame_.begin() + std::ptrdiff_t(taken));
 
     due_.clear();
     size_t kept = 0;
@@ -252,6 +254,11 @@ void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
         }
     }
     conditions_.resize(kept);
+    // Nothing else due: runDue resumes frameDue_ as it stands, already in scheduling order.
+    if (timed_.empty() && due_.empty() && realDue_.empty()) return;
+    untimed_.clear();
+    for (RoutineRun* r : frameDue_) untimed_.push_back({now, r->seq, r, 0});
+    frameDue_.clear();
     merged_.clear();
     mergeInto(untimed_, due_, merged_, dueBefore);
     if (!realDue_.empty()) {
@@ -286,8 +293,11 @@ void Scheduler::runDue() {
             c.call(*owner);
         }
     }
+    for (RoutineRun* r : frameDue_)
+        if (!r->cancelled && !r->finished && !r->executing) resume(*r);
     --depth_;
     due_.clear();
+    frameDue_.clear();
     dueCalls_.clear();
     sweep();
 }

@@ -112,7 +112,7 @@ private:
     std::vector<RoutineRun*> ended_, sweeping_;
     // Reused every frame.
     std::vector<Due> timed_, untimed_, merged_, due_;
-    std::vector<RoutineRun*> deferred_, realDue_;
+    std::vector<RoutineRun*> deferred_, realDue_, frameDue_;
     std::vector<DelayedCall> dueCalls_, carriedCalls_;
     RoutineRun* current_ = nullptr;
     uint64_t nextSeq_ = 1;
