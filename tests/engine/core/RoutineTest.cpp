@@ -37,6 +37,32 @@ struct Host : BehaviourOf<Host> {
         co_await WaitUntil{[flag] { return *flag; }};
         trace.push_back("until done");
     }
+    // Writes to a shared trace, so routines of several owners show their order.
+    Routine step(std::vector<std::string>* out, std::string name, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            out->push_back(name + std::to_string(i));
+            co_await NextFrame{};
+        }
+        out->push_back(name + " end");
+    }
+    Routine waitThen(std::vector<std::string>* out, std::string name, float seconds, bool real) {
+        if (real) co_await WaitRealSeconds{seconds};
+        else co_await WaitSeconds{seconds};
+        out->push_back(name);
+    }
+    Routine untilThen(std::vector<std::string>* out, std::string name, const bool* flag) {
+        co_await WaitUntil{[flag] { return *flag; }};
+        out->push_back(name);
+    }
+    // Starts a routine of its own, then switches `other` off, ending its routines mid-frame.
+    Routine spawnAndSwitchOff(std::vector<std::string>* out, Host* other) {
+        co_await NextFrame{};
+        out->push_back("spawner");
+        startRoutine(step(out, "spawned", 1));
+        other->gameObject().setActive(false);
+        co_await NextFrame{};
+        out->push_back("spawner end");
+    }
 };
 const bool registered = registerInvokable<Host>({{"Fire", &Host::Fire}});
 
@@ -89,6 +115,26 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndAndConditionThatHoldsDoesNotWait) {
     flag = true;
     frames(1);
     EXPECT_EQ(h.trace.size(), 6u);
+}
+
+// Due routines of all kinds resume by due time, then by scheduling order; one started mid-frame runs its
+// first segment at once and waits for the next frame; one switched off mid-frame does not resume.
+TEST_F(RoutineTest, MixedWaitsResumeByDueTimeThenSchedulingOrder) {
+    Host& a = host();
+    Host& b = createObject("other").addComponent<Host>();
+    std::vector<std::string> out;
+    bool flag = false;
+    a.startRoutine(a.step(&out, "a", 3));
+    b.startRoutine(b.waitThen(&out, "b-real", 0, true));
+    a.startRoutine(a.untilThen(&out, "a-until", &flag));
+    b.startRoutine(b.step(&out, "b", 3));
+    a.startRoutine(a.waitThen(&out, "a-game", 0, false));
+    a.startRoutine(a.spawnAndSwitchOff(&out, &b));
+    b.startRoutine(b.waitThen(&out, "b-game", 0.001f, false));
+    flag = true;
+    frames(4);
+    EXPECT_EQ(out, (std::vector<std::string>{"a0", "b0", "a-game", "b-game", "a1", "b-real", "a-until", "b1",
+                                             "spawner", "spawned0", "a2", "spawned end", "spawner end", "a end"}));
 }
 
 TEST_F(RoutineTest, OwnerDestroyedOrSwitchedOffEndsRoutines) {
