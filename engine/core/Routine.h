@@ -21,15 +21,23 @@
 namespace eng {
 
 namespace detail {
-struct RoutineRun;
-RoutineRun* currentRun();
+enum class WaitKind : uint8_t { None, GameTime, RealTime, NextFrame, Until };
+// What a suspended routine waits for. The wait writes it here (a routine and the routines it awaits
+// share one record); the scheduler files it once the routine is back, so a wait costs a few stores.
+struct RoutineWait {
+    std::coroutine_handle<> leaf;                  // the innermost routine, resumed when the wait is over
+    const std::function<bool()>* until = nullptr;  // the awaiter's condition, alive while suspended
+    float seconds = 0;
+    WaitKind kind = WaitKind::None;
+};
+[[gnu::cold]] void waitOutsideRoutine();
 }  // namespace detail
 
 class Routine {
 public:
     struct promise_type {
         std::coroutine_handle<> continuation;  // the routine that awaits this one, if nested
-        detail::RoutineRun* run = nullptr;
+        detail::RoutineWait* wait = nullptr;   // the record of the run this routine belongs to
         // Frames come from a pool of same-sized blocks: routines started together sit together in
         // memory, and starting one seldom reaches the general allocator.
         static void* operator new(std::size_t size);
@@ -59,7 +67,7 @@ public:
 
     // Awaiting a routine runs it to its end; its first segment runs at once.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting);
+    std::coroutine_handle<> await_suspend(Handle awaiting);
     void await_resume() const noexcept {}
 
 private:
@@ -79,30 +87,41 @@ private:
     uint64_t id_ = 0;
 };
 
+namespace detail {
+inline void recordWait(Routine::Handle h, WaitKind kind, float seconds, const std::function<bool()>* until) {
+    RoutineWait* w = h.promise().wait;
+    if (!w) return waitOutsideRoutine();
+    w->leaf = h;
+    w->until = until;
+    w->seconds = seconds;
+    w->kind = kind;
+}
+}  // namespace detail
+
 struct WaitSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(Routine::Handle h) const { detail::recordWait(h, detail::WaitKind::GameTime, seconds, nullptr); }
     void await_resume() const noexcept {}
 };
 
 struct WaitRealSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(Routine::Handle h) const { detail::recordWait(h, detail::WaitKind::RealTime, seconds, nullptr); }
     void await_resume() const noexcept {}
 };
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(Routine::Handle h) const { detail::recordWait(h, detail::WaitKind::NextFrame, 0, nullptr); }
     void await_resume() const noexcept {}
 };
 
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(Routine::Handle h) const { detail::recordWait(h, detail::WaitKind::Until, 0, &condition); }
     void await_resume() const noexcept {}
 };
 

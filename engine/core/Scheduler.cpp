@@ -11,7 +11,7 @@
 
 namespace eng::detail {
 
-RoutineRun* currentRun() { return detail::EngineInternals::scheduler().current(); }
+void waitOutsideRoutine() { log::error("A routine waited outside of a routine started by a behaviour"); }
 
 namespace {
 
@@ -88,6 +88,47 @@ void TimerHeap::clear() {
 
 Scheduler::~Scheduler() { clear(); }
 
+// Inlined into the frame's loops: the bookkeeping around a segment is a handful of loads and stores.
+// The caller holds depth_ up, so nothing is freed while a segment runs.
+[[gnu::always_inline]] inline void Scheduler::resume(RoutineRun& run) {
+    run.executing = true;
+    run.kind = WaitKind::None;
+    run.leaf.resume();
+    run.executing = false;
+    if (run.root.done()) run.finished = true;
+    if (run.finished || run.cancelled) {
+        ended(run);  // a wait it recorded is void: it never resumes
+        return;
+    }
+    run.frame = frame_;
+    run.seq = nextSeq_++;
+    if (run.kind == WaitKind::NextFrame) {
+        nextFrame_.push_back(&run);
+        run.inList = true;
+    } else {
+        file(run);
+    }
+}
+
+void Scheduler::file(RoutineRun& run) {
+    switch (run.kind) {
+        case WaitKind::GameTime:
+            run.due = EngineInternals::clock().time + double(run.seconds);
+            gameTimers_.push(&run);
+            break;
+        case WaitKind::RealTime:
+            run.due = EngineInternals::clock().realtime + double(run.seconds);
+            realTimers_.push(&run);
+            break;
+        case WaitKind::Until:
+            conditions_.push_back(&run);
+            run.inList = true;
+            break;
+        case WaitKind::NextFrame: break;  // filed by resume
+        case WaitKind::None: break;       // suspended on something that is not a wait: never resumed
+    }
+}
+
 RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
     if (!routine.valid()) return {};
     const uint64_t id = nextId_++;
@@ -95,12 +136,14 @@ RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
     ref.id = id;
     ref.owner = &owner;
     auto handle = routine.release();
-    handle.promise().run = &ref;
+    handle.promise().wait = &ref;
     ref.root = handle;
     ref.leaf = handle;
     ref.seq = nextSeq_++;
     frame_ = EngineInternals::clock().frameCount;
+    ++depth_;
     resume(ref);
+    --depth_;
     if (depth_ == 0) sweep();
     return RoutineHandle(id);
 }
@@ -128,48 +171,6 @@ void Scheduler::cancelCalls(const Behaviour* owner) {
         }
     for (auto& c : dueCalls_)
         if (c.owner == owner) c.cancelled = true;
-}
-
-void Scheduler::setWait(std::coroutine_handle<> leaf, WaitKind kind, double due, const std::function<bool()>* until) {
-    RoutineRun* run = current_;
-    if (!run) {
-        log::error("A routine waited outside of a routine started by a behaviour");
-        return;
-    }
-    run->leaf = leaf;
-    run->kind = kind;
-    run->due = due;
-    run->until = until;
-    run->frame = frame_;
-    run->seq = nextSeq_++;
-    if (run->cancelled) return;  // it never resumes
-    switch (kind) {
-        case WaitKind::GameTime: gameTimers_.push(run); break;
-        case WaitKind::RealTime: realTimers_.push(run); break;
-        case WaitKind::NextFrame:
-            nextFrame_.push_back(run);
-            run->inList = true;
-            break;
-        case WaitKind::Until:
-            conditions_.push_back(run);
-            run->inList = true;
-            break;
-        case WaitKind::None: break;
-    }
-}
-
-void Scheduler::resume(RoutineRun& run) {
-    RoutineRun* saved = current_;
-    current_ = &run;
-    run.executing = true;
-    run.kind = WaitKind::None;
-    ++depth_;
-    run.leaf.resume();
-    --depth_;
-    run.executing = false;
-    current_ = saved;
-    if (run.root.done()) run.finished = true;
-    if (run.finished || run.cancelled) ended(run);
 }
 
 void Scheduler::ended(RoutineRun& run) {
@@ -424,7 +425,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     if (h.promise().continuation) return h.promise().continuation;
-    if (h.promise().run) h.promise().run->finished = true;
+    if (h.promise().wait) static_cast<detail::RoutineRun*>(h.promise().wait)->finished = true;
     return std::noop_coroutine();
 }
 
@@ -451,30 +452,12 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> awaiting) {
+std::coroutine_handle<> Routine::await_suspend(Handle awaiting) {
     handle_.promise().continuation = awaiting;
-    handle_.promise().run = detail::currentRun();
+    handle_.promise().wait = awaiting.promise().wait;
     return handle_;
 }
 
 bool RoutineHandle::running() const { return id_ && detail::EngineInternals::scheduler().isRunning(id_); }
-
-void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
-    auto& e = Engine::get();
-    detail::EngineInternals::scheduler().setWait(h, detail::WaitKind::GameTime, e.clock().time + double(seconds), nullptr);
-}
-
-void WaitRealSeconds::await_suspend(std::coroutine_handle<> h) const {
-    auto& e = Engine::get();
-    detail::EngineInternals::scheduler().setWait(h, detail::WaitKind::RealTime, e.clock().realtime + double(seconds), nullptr);
-}
-
-void NextFrame::await_suspend(std::coroutine_handle<> h) const {
-    detail::EngineInternals::scheduler().setWait(h, detail::WaitKind::NextFrame, 0, nullptr);
-}
-
-void WaitUntil::await_suspend(std::coroutine_handle<> h) const {
-    detail::EngineInternals::scheduler().setWait(h, detail::WaitKind::Until, 0, &condition);
-}
 
 }  // namespace eng

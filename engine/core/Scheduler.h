@@ -19,18 +19,14 @@ class Behaviour;
 
 namespace eng::detail {
 
-enum class WaitKind { None, GameTime, RealTime, NextFrame, Until };
-
-struct RoutineRun {
+// One run of a routine: its wait (written by the wait itself) and where the scheduler keeps it.
+struct RoutineRun : RoutineWait {
     static constexpr size_t kNotQueued = size_t(-1);
     uint64_t id = 0;
     Behaviour* owner = nullptr;
     std::coroutine_handle<> root;
-    std::coroutine_handle<> leaf;
-    WaitKind kind = WaitKind::None;
     double due = 0;
     uint64_t frame = 0;  // the frame in which the current wait began
-    const std::function<bool()>* until = nullptr;  // the awaiter's condition, alive while suspended
     uint64_t seq = 0;
     size_t heapIndex = kNotQueued;  // in its timer heap while a timed wait is queued
     bool inList = false;            // in the next-frame or condition list
@@ -86,11 +82,6 @@ public:
     size_t pendingCallCount() const;
     void clear();
 
-    // Called by the waits: records what the running routine waits for. `until` must outlive the wait.
-    void setWait(std::coroutine_handle<> leaf, WaitKind kind, double due, const std::function<bool()>* until);
-    RoutineRun* current() const { return current_; }
-    void markFinished(RoutineRun* run) { run->finished = true; }
-
 private:
     // One entry of a frame's due list: a routine, or a delayed call (index into dueCalls_).
     struct Due {
@@ -100,6 +91,8 @@ private:
         size_t call;
     };
     void resume(RoutineRun& run);
+    // Puts a run that is back from its segment where the timed or conditional wait it recorded keeps it.
+    void file(RoutineRun& run);
     void ended(RoutineRun& run);
     void collectDue(double now, double realNow, uint64_t frame);
     void sweep();
@@ -114,7 +107,6 @@ private:
     std::vector<Due> timed_, untimed_, merged_, due_;
     std::vector<RoutineRun*> deferred_, realDue_, frameDue_;
     std::vector<DelayedCall> dueCalls_, carriedCalls_;
-    RoutineRun* current_ = nullptr;
     uint64_t nextSeq_ = 1;
     uint64_t nextId_ = 1;
     uint64_t frame_ = 0;  // the frame being run: waits begun now are not due before the next
