@@ -21,7 +21,11 @@ constexpr float kPoseEpsilon = 1e-5f;
 bool samePose(const Vec3& p0, const Quat& q0, const Vec3& p1, const Quat& q1) {
     const Vec3 dp = glm::abs(p0 - p1);
     if (dp.x > kPoseEpsilon || dp.y > kPoseEpsilon || dp.z > kPoseEpsilon) return false;
-    return std::abs(glm::dot(q0, q1)) > 1.0f - 1e-7f;
+    // The squared distance between the quaternions (q and -q are one rotation), about 2 (1 - |dot|): it
+    // is exactly 0 for equal rotations, where a dot product of unit quaternions may round below 1 - 1e-7
+    // and read a body at rest as moved by code (which wakes it every time).
+    const Quat d0 = q0 - q1, d1 = q0 + q1;
+    return std::min(glm::dot(d0, d0), glm::dot(d1, d1)) < 2e-7f;
 }
 
 namespace {

@@ -7,11 +7,13 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/packages/Packages.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text3D.h"
 #include "game/common/GlobalValues.h"
+#include "game/scenes/data/Products.h"
 #include "game/store/Equip.h"
 #include "game/store/GameManager.h"
 #include "game/store/Pausebtn.h"
@@ -283,6 +285,29 @@ TEST_F(GameManagerTest, SceneStartRestoresBoughtRacks) {
     EXPECT_TRUE(active(gm().Sold1));
     for (int r : {0, 1})
         for (int c = 0; c < Card::kOfferChildren; ++c) EXPECT_FALSE(cardChild(r, c)->activeSelf()) << r << c;
+}
+
+// The saved crates are shown stacked above their drop points; they fall into piles that come to rest
+// and sleep, and a sleeping pile stays where it came to rest.
+TEST_F(GameManagerTest, RestoredCratesSettleIntoPilesThatSleep) {
+    GlobalValues::TutorialStart = 20;
+    for (int i = 0; i < game::data::kProductCount; ++i) {
+        GlobalValues::GroceryIndex = i;
+        GlobalValues::GroceryValue = std::string(game::data::kProducts[size_t(i)].name) + " 1 6 5";
+    }
+    loadGamePlay();
+    engine().runSeconds(20);
+    std::vector<eng::Rigidbody*> crates;
+    for (eng::Transform* t : gm().Grocery->transform().children())
+        if (t->gameObject().activeInHierarchy()) crates.push_back(t->gameObject().getComponent<eng::Rigidbody>());
+    ASSERT_EQ(crates.size(), size_t(game::data::kProductCount));
+    std::vector<eng::Vec3> rest;
+    for (eng::Rigidbody* rb : crates) {
+        EXPECT_TRUE(rb->isSleeping()) << rb->gameObject().name();
+        rest.push_back(rb->transform().position());
+    }
+    engine().runSeconds(2);
+    for (size_t i = 0; i < crates.size(); ++i) EXPECT_EQ(crates[i]->transform().position(), rest[i]);
 }
 
 TEST_F(GameManagerTest, AResumeBetweenTheRackStepsOrdersTheRacksAgain) {
