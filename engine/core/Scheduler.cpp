@@ -95,8 +95,8 @@ Scheduler::~Scheduler() { clear(); }
     run.kind = WaitKind::None;
     run.leaf.resume();
     run.executing = false;
-    if (run.root.done()) run.finished = true;
-    if (run.finished || run.cancelled) {
+    // The root's final suspension marks the run finished.
+    if (run.finished | run.cancelled) {
         ended(run);  // a wait it recorded is void: it never resumes
         return;
     }
@@ -295,7 +295,7 @@ void Scheduler::runDue() {
         }
     }
     for (RoutineRun* r : frameDue_)
-        if (!r->cancelled && !r->finished && !r->executing) resume(*r);
+        if (!(r->cancelled | r->finished | r->executing)) resume(*r);
     --depth_;
     due_.clear();
     frameDue_.clear();

@@ -20,20 +20,21 @@ class Behaviour;
 namespace eng::detail {
 
 // One run of a routine: its wait (written by the wait itself) and where the scheduler keeps it.
-struct RoutineRun : RoutineWait {
+// What a resume touches comes first, so it reads and writes one cache line of the record.
+struct alignas(64) RoutineRun : RoutineWait {
     static constexpr size_t kNotQueued = size_t(-1);
-    uint64_t id = 0;
-    Behaviour* owner = nullptr;
-    std::coroutine_handle<> root;
-    double due = 0;
-    uint64_t frame = 0;  // the frame in which the current wait began
-    uint64_t seq = 0;
-    size_t heapIndex = kNotQueued;  // in its timer heap while a timed wait is queued
-    bool inList = false;            // in the next-frame or condition list
+    bool inList = false;  // in the next-frame or condition list
     bool executing = false;
     bool finished = false;
     bool cancelled = false;
     bool ended = false;  // queued for freeing
+    std::coroutine_handle<> root;
+    uint64_t frame = 0;  // the frame in which the current wait began
+    uint64_t seq = 0;
+    double due = 0;
+    uint64_t id = 0;
+    Behaviour* owner = nullptr;
+    size_t heapIndex = kNotQueued;  // in its timer heap while a timed wait is queued
 };
 
 struct DelayedCall {
