@@ -47,6 +47,12 @@ struct NavAgentState {
     bool placed = false;           // the object's position was written by the world
     Vec3 lastWritten{0};
     bool warnedOffMesh = false;
+    // The last projection of a destination: game code sets the same destination frame after frame.
+    unsigned long long projectedMesh = 0;  // the mesh it was made on, 0: none
+    Vec3 projectedFrom{0};
+    bool projectedOk = false;
+    Vec3 projectedPoint{0};
+    unsigned long long projectedRef = 0;
 };
 }  // namespace detail
 

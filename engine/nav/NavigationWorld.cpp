@@ -74,6 +74,7 @@ struct NavigationWorld::Impl {
     uint64_t checkedVersion = ~uint64_t(0);
     bool changedAtCheck = false;
     float bakeRadius = 0;  // the agent radius of the last bake; the crowd is sized for at least this
+    uint64_t meshGeneration = 0;  // unique to the current mesh among all bakes, 0: none
     dtQueryFilter filter;
 
     std::vector<uint64_t> liveGeometryIds() const {
@@ -216,12 +217,20 @@ struct NavigationWorld::Impl {
             s.arrived = false;
             return;
         }
-        dtPolyRef ref;
-        Vec3 q;
-        if (!project(s.destination, kNearExtents, ref, q) && !project(s.destination, kFarExtents, ref, q)) {
+        if (s.projectedMesh != meshGeneration || s.projectedFrom != s.destination) {
+            dtPolyRef ref;
+            s.projectedOk = project(s.destination, kNearExtents, ref, s.projectedPoint) ||
+                            project(s.destination, kFarExtents, ref, s.projectedPoint);
+            s.projectedRef = ref;
+            s.projectedMesh = meshGeneration;
+            s.projectedFrom = s.destination;
+        }
+        if (!s.projectedOk) {
             s.targetValid = false;
             return;
         }
+        const dtPolyRef ref = dtPolyRef(s.projectedRef);
+        const Vec3 q = s.projectedPoint;
         const bool changed = !s.targetValid || glm::length(q - s.target) > 1e-3f;
         s.targetValid = true;
         s.targetRef = ref;
@@ -336,6 +345,8 @@ bool NavigationWorld::bake() {
     boxes.reserve(m.geometry.size());
     for (NavGeometry* g : m.geometry) boxes.push_back({g->boxToWorld(), g->kind == NavGeometryKind::Walkable});
     m.mesh = NavMeshBaker::bake(boxes, settings);
+    static uint64_t bakes = 0;
+    m.meshGeneration = ++bakes;
     if (!m.mesh) return false;
     m.query.reset(dtAllocNavMeshQuery());
     if (!m.query || dtStatusFailed(m.query->init(m.mesh.get(), kQueryNodes))) {
