@@ -220,7 +220,7 @@ void WorldImpl::detach(ColliderRecord& r) {
         BodyRecord& b = *r.body;
         std::erase(b.parts, &r);
         if (b.compound) b.compound->removeChildShape(r.shape.get());
-        b.dirty = true;
+        markDirty(b);
         b.body->activate(true);
     }
     if (r.object && r.inWorld) {
@@ -270,7 +270,7 @@ void WorldImpl::resolve(ColliderRecord& r) {
         r.kind = RecordKind::Part;
         r.body = body;
         body->parts.push_back(&r);
-        body->dirty = true;
+        markDirty(*body);
     } else {
         r.kind = RecordKind::Static;
         placeStandalone(r, kFlagStatic);
@@ -311,6 +311,11 @@ void WorldImpl::wakeAround(const btCollisionObject& object) {
 }
 
 // ---------------------------------------------------------------- bodies
+
+void WorldImpl::markDirty(BodyRecord& b) {
+    b.dirty = true;
+    bodiesDirty = true;
+}
 
 void WorldImpl::rebuildBody(BodyRecord& b) {
     Rigidbody& rb = *b.rb;
@@ -411,9 +416,10 @@ void WorldImpl::syncBody(BodyRecord& b) {
     }
     btRigidBody& body = *b.body;
     const uint64_t version = b.transform->poseVersion();
-    const Pose p = version == b.poseVersion ? Pose{b.position, b.rotation} : worldPose(*b.transform);
+    const bool touched = version != b.poseVersion;
+    const Pose p = touched ? worldPose(*b.transform) : Pose{};
     b.poseVersion = version;
-    if (!samePose(p.position, p.rotation, b.position, b.rotation)) {
+    if (touched && !samePose(p.position, p.rotation, b.position, b.rotation)) {
         const btTransform pose = toBt(p.position, p.rotation);
         body.setWorldTransform(pose);
         // A dynamic body set by code is teleported; a kinematic one moves (and pushes) unless it jumped.
@@ -474,7 +480,7 @@ bool WorldImpl::syncRecord(ColliderRecord& r) {
                 r.shapeScale = pose.scale;
                 r.shape = makeShape(g, pose.scale);
             }
-            b.dirty = true;
+            markDirty(b);
         } else if (&c.gameObject() != &b.rb->gameObject() && !b.dirty) {
             // A collider below its body moved relative to it.
             const Quat inverse = glm::inverse(b.rotation);
@@ -530,7 +536,7 @@ void WorldImpl::refreshFilters() {
             world.addCollisionObject(r->object.get(), 1, -1);
             setActivation(*r);
         }
-    for (auto& b : bodies) b->dirty = true;
+    for (auto& b : bodies) markDirty(*b);
 }
 
 void WorldImpl::syncStructure() {
@@ -544,8 +550,11 @@ void WorldImpl::syncStructure() {
         for (ColliderRecord* r : list)
             if (r->pending) resolve(*r);
     }
-    for (auto& b : bodies)
-        if (b->dirty) rebuildBody(*b);
+    if (bodiesDirty) {
+        bodiesDirty = false;
+        for (auto& b : bodies)
+            if (b->dirty) rebuildBody(*b);
+    }
     if (triggersDirty) {
         triggersDirty = false;
         triggers.clear();

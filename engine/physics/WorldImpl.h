@@ -85,8 +85,9 @@ struct BodyRecord {
     std::unique_ptr<btCompoundShape> compound;
     btSphereShape placeholder{0.05f};
     std::vector<ColliderRecord*> parts;
-    bool dirty = true;  // compound or mass properties to rebuild
+    bool dirty = true;  // compound or mass properties to rebuild (set through WorldImpl::markDirty)
     bool inWorld = false;
+    bool restWritten = false;  // asleep at the last write-back, which copied its velocities
     size_t index = 0;
 
     // Settings as last applied to Bullet.
@@ -161,6 +162,7 @@ struct WorldImpl {
     std::vector<ColliderRecord*> freshRecords;
     std::vector<ColliderRecord*> triggers;  // trigger records in seq order
     bool triggersDirty = true;
+    bool bodiesDirty = true;  // some body's dirty flag is set
     bool posesStale = true;
     uint64_t nextSeq = 1;
     uint64_t matrixVersion = 0;
@@ -186,6 +188,7 @@ struct WorldImpl {
     void detach(ColliderRecord& r);
     void placeStandalone(ColliderRecord& r, int flags);
     void setActivation(ColliderRecord& r);
+    void markDirty(BodyRecord& b);
     void rebuildBody(BodyRecord& b);
     void applyBodySettings(BodyRecord& b);
     void syncBody(BodyRecord& b);

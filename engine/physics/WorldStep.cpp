@@ -114,10 +114,15 @@ void WorldImpl::writeBack() {
     for (auto& b : bodies) {
         if (b->kinematic || !b->inWorld) continue;
         btRigidBody& body = *b->body;
+        // Asleep since the last write-back: Bullet left its velocities alone (whatever changes them
+        // wakes the body first).
+        const bool asleep = !body.isActive();
+        if (asleep && b->restWritten) continue;
+        b->restWritten = asleep;
         Rigidbody& rb = *b->rb;
         rb.velocity_.value = toVec(body.getLinearVelocity());
         rb.angularVelocity_.value = toVec(body.getAngularVelocity());
-        if (!body.isActive()) continue;
+        if (asleep) continue;
         const btTransform& t = body.getWorldTransform();
         Transform& tr = rb.transform();
         const uint64_t before = tr.poseVersion();
