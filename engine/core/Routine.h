@@ -21,7 +21,7 @@
 namespace eng {
 
 namespace detail {
-enum class WaitKind : uint8_t { None, GameTime, RealTime, NextFrame, Until };
+enum class WaitKind : uint8_t { None, Running, GameTime, RealTime, NextFrame, Until };
 // What a suspended routine waits for. The wait writes it here (a routine and the routines it awaits
 // share one record); the scheduler files it once the routine is back, so a wait costs a few stores.
 struct RoutineWait {
@@ -88,40 +88,48 @@ private:
 };
 
 namespace detail {
-inline void recordWait(Routine::Handle h, WaitKind kind, float seconds, const std::function<bool()>* until) {
+// Each wait writes only what its kind reads.
+inline RoutineWait* waitRecord(Routine::Handle h, WaitKind kind) {
     RoutineWait* w = h.promise().wait;
-    if (!w) return waitOutsideRoutine();
+    if (!w) {
+        waitOutsideRoutine();
+        return nullptr;
+    }
     w->leaf = h;
-    w->until = until;
-    w->seconds = seconds;
     w->kind = kind;
+    return w;
+}
+inline void recordTimedWait(Routine::Handle h, WaitKind kind, float seconds) {
+    if (RoutineWait* w = waitRecord(h, kind)) w->seconds = seconds;
 }
 }  // namespace detail
 
 struct WaitSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::recordWait(h, detail::WaitKind::GameTime, seconds, nullptr); }
+    void await_suspend(Routine::Handle h) const { detail::recordTimedWait(h, detail::WaitKind::GameTime, seconds); }
     void await_resume() const noexcept {}
 };
 
 struct WaitRealSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::recordWait(h, detail::WaitKind::RealTime, seconds, nullptr); }
+    void await_suspend(Routine::Handle h) const { detail::recordTimedWait(h, detail::WaitKind::RealTime, seconds); }
     void await_resume() const noexcept {}
 };
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::recordWait(h, detail::WaitKind::NextFrame, 0, nullptr); }
+    void await_suspend(Routine::Handle h) const { detail::waitRecord(h, detail::WaitKind::NextFrame); }
     void await_resume() const noexcept {}
 };
 
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle h) const { detail::recordWait(h, detail::WaitKind::Until, 0, &condition); }
+    void await_suspend(Routine::Handle h) const {
+        if (detail::RoutineWait* w = detail::waitRecord(h, detail::WaitKind::Until)) w->until = &condition;
+    }
     void await_resume() const noexcept {}
 };
 

@@ -91,16 +91,14 @@ Scheduler::~Scheduler() { clear(); }
 // Inlined into the frame's loops: the bookkeeping around a segment is a handful of loads and stores.
 // The caller holds depth_ up, so nothing is freed while a segment runs.
 [[gnu::always_inline]] inline void Scheduler::resume(RoutineRun& run) {
-    run.executing = true;
-    run.kind = WaitKind::None;
+    run.kind = WaitKind::Running;  // until the segment records a wait
     run.leaf.resume();
-    run.executing = false;
     // The root's final suspension marks the run finished.
     if (run.finished | run.cancelled) {
+        run.kind = WaitKind::None;
         ended(run);  // a wait it recorded is void: it never resumes
         return;
     }
-    run.frame = frame_;
     run.seq = nextSeq_++;
     if (run.kind == WaitKind::NextFrame) {
         nextFrame_.push_back(&run);
@@ -124,8 +122,9 @@ void Scheduler::file(RoutineRun& run) {
             conditions_.push_back(&run);
             run.inList = true;
             break;
+        case WaitKind::Running: run.kind = WaitKind::None; break;  // suspended on something else: never resumed
         case WaitKind::NextFrame: break;  // filed by resume
-        case WaitKind::None: break;       // suspended on something that is not a wait: never resumed
+        case WaitKind::None: break;
     }
 }
 
@@ -139,13 +138,19 @@ RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
     handle.promise().wait = &ref;
     ref.root = handle;
     ref.leaf = handle;
+    enterFrame(EngineInternals::clock().frameCount);
     ref.seq = nextSeq_++;
-    frame_ = EngineInternals::clock().frameCount;
     ++depth_;
     resume(ref);
     --depth_;
     if (depth_ == 0) sweep();
     return RoutineHandle(id);
+}
+
+void Scheduler::enterFrame(uint64_t frame) {
+    if (frame == seqFrame_) return;
+    seqFrame_ = frame;
+    frameFirstSeq_ = nextSeq_;
 }
 
 void Scheduler::schedule(Behaviour& owner, std::function<void(Behaviour&)> call, float delay) {
@@ -184,7 +189,7 @@ void Scheduler::ended(RoutineRun& run) {
 // lists kept in scheduling order, so merges replace a sort. A wait begun in this frame is never due.
 void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
     auto dueBefore = [](const Due& a, const Due& b) { return a.key != b.key ? a.key < b.key : a.seq < b.seq; };
-    auto usable = [&](const RoutineRun* r) { return !r->cancelled && !r->finished && !r->executing && r->frame < frame; };
+    auto usable = [&](const RoutineRun* r) { return !r->cancelled && !r->finished && !r->executing() && !begunThisFrame(r); };
 
     // Game-time waits and delayed calls.
     timed_.clear();
@@ -192,7 +197,7 @@ void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
     while (!gameTimers_.empty() && now + kEpsilon >= gameTimers_.top()->due) {
         RoutineRun* r = gameTimers_.top();
         gameTimers_.pop();
-        if (r->frame >= frame) deferred_.push_back(r);
+        if (begunThisFrame(r)) deferred_.push_back(r);
         else if (usable(r)) timed_.push_back({r->due, r->seq, r, 0});
     }
     for (RoutineRun* r : deferred_) gameTimers_.push(r);
@@ -225,7 +230,7 @@ void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
     while (!realTimers_.empty() && realNow + kEpsilon >= realTimers_.top()->due) {
         RoutineRun* r = realTimers_.top();
         realTimers_.pop();
-        if (r->frame >= frame) deferred_.push_back(r);
+        if (begunThisFrame(r)) deferred_.push_back(r);
         else if (usable(r)) realDue_.push_back(r);
     }
     for (RoutineRun* r : deferred_) realTimers_.push(r);
@@ -236,11 +241,11 @@ void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
     // Next-frame waits: usually every one is from an earlier frame and the list changes hands whole.
     // (Taken runs keep their list mark until they wait again; a stale mark costs a sweep a scan.)
     frameDue_.clear();
-    if (!nextFrame_.empty() && nextFrame_.back()->frame < frame) {
+    if (!nextFrame_.empty() && !begunThisFrame(nextFrame_.back())) {
         std::swap(nextFrame_, frameDue_);
     } else {
         size_t taken = 0;
-        while (taken < nextFrame_.size() && nextFrame_[taken]->frame < frame) frameDue_.push_back(nextFrame_[taken++]);
+        while (taken < nextFrame_.size() && !begunThisFrame(nextFrame_[taken])) frameDue_.push_back(nextFrame_[taken++]);
         nextFrame_.erase(nextFrame_.begin(), nextFrame_.begin() + std::ptrdiff_t(taken));
     }
 
@@ -276,13 +281,13 @@ void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
 
 void Scheduler::runDue() {
     auto& clock = EngineInternals::clock();
-    frame_ = clock.frameCount;
+    enterFrame(clock.frameCount);
     collectDue(clock.time, clock.realtime, clock.frameCount);
 
     ++depth_;
     for (const Due& d : due_) {
         if (d.run) {
-            if (d.run->cancelled || d.run->finished || d.run->executing) continue;
+            if (d.run->cancelled || d.run->finished || d.run->executing()) continue;
             resume(*d.run);
         } else {
             // dueCalls_ does not grow meanwhile: calls scheduled now go to the heap.
@@ -295,7 +300,7 @@ void Scheduler::runDue() {
         }
     }
     for (RoutineRun* r : frameDue_)
-        if (!(r->cancelled | r->finished | r->executing)) resume(*r);
+        if (!(r->cancelled | r->finished | r->executing())) resume(*r);
     --depth_;
     due_.clear();
     frameDue_.clear();
@@ -313,17 +318,17 @@ void Scheduler::sweep() {
     std::swap(ended_, sweeping_);
     bool inLists = false;
     for (RoutineRun* r : sweeping_) {
-        if (r->executing) continue;
+        if (r->executing()) continue;
         if (r->heapIndex != RoutineRun::kNotQueued) (r->kind == WaitKind::RealTime ? realTimers_ : gameTimers_).remove(r);
         inLists |= r->inList;
     }
     if (inLists) {
-        auto leaving = [](const RoutineRun* r) { return r->ended && !r->executing; };
+        auto leaving = [](const RoutineRun* r) { return r->ended && !r->executing(); };
         std::erase_if(nextFrame_, leaving);
         std::erase_if(conditions_, leaving);
     }
     for (RoutineRun* r : sweeping_) {
-        if (r->executing) {
+        if (r->executing()) {
             ended_.push_back(r);  // freed once it is back
             continue;
         }
@@ -349,7 +354,7 @@ size_t Scheduler::pendingCallCount() const {
 
 void Scheduler::clear() {
     for (auto& [id, r] : runs_)
-        if (r.root && !r.executing) r.root.destroy();
+        if (r.root && !r.executing()) r.root.destroy();
     // The heaps mark the runs they hold, so they go before the runs themselves.
     gameTimers_.clear();
     realTimers_.clear();
@@ -359,6 +364,7 @@ void Scheduler::clear() {
     ended_.clear();
     calls_.clear();
     cancelledCalls_ = 0;
+    seqFrame_ = uint64_t(-1);  // the clock may start again from 0
 }
 
 }  // namespace eng::detail

@@ -24,17 +24,17 @@ namespace eng::detail {
 struct alignas(64) RoutineRun : RoutineWait {
     static constexpr size_t kNotQueued = size_t(-1);
     bool inList = false;  // in the next-frame or condition list
-    bool executing = false;
     bool finished = false;
     bool cancelled = false;
     bool ended = false;  // queued for freeing
     std::coroutine_handle<> root;
-    uint64_t frame = 0;  // the frame in which the current wait began
-    uint64_t seq = 0;
+    uint64_t seq = 0;  // also tells whether the wait began in the frame being run
     double due = 0;
     uint64_t id = 0;
     Behaviour* owner = nullptr;
     size_t heapIndex = kNotQueued;  // in its timer heap while a timed wait is queued
+    // From its resume until it records a wait or ends: its frame must not be freed meanwhile.
+    bool executing() const { return kind == WaitKind::Running; }
 };
 
 struct DelayedCall {
@@ -96,6 +96,9 @@ private:
     void file(RoutineRun& run);
     void ended(RoutineRun& run);
     void collectDue(double now, double realNow, uint64_t frame);
+    // Sets the frame being run; entering a new one marks where its waits' seqs begin.
+    void enterFrame(uint64_t frame);
+    bool begunThisFrame(const RoutineRun* run) const { return run->seq >= frameFirstSeq_; }
     void sweep();
 
     std::unordered_map<uint64_t, RoutineRun> runs_;  // nodes keep their place
@@ -110,7 +113,8 @@ private:
     std::vector<DelayedCall> dueCalls_, carriedCalls_;
     uint64_t nextSeq_ = 1;
     uint64_t nextId_ = 1;
-    uint64_t frame_ = 0;  // the frame being run: waits begun now are not due before the next
+    // The frame being run and the first seq of its waits: waits begun now are not due before the next.
+    uint64_t seqFrame_ = uint64_t(-1), frameFirstSeq_ = 0;
     int depth_ = 0;
 };
 
