@@ -300,7 +300,7 @@ void Scheduler::runDue() {
         }
     }
     for (RoutineRun* r : frameDue_)
-        if (!(r->cancelled | r->finished | r->executing())) resume(*r);
+        if (!(r->cancelled | r->finished)) resume(*r);  // queued runs are never running
     --depth_;
     due_.clear();
     frameDue_.clear();
