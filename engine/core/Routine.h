@@ -21,6 +21,7 @@
 namespace eng {
 
 namespace detail {
+// Running: set by the scheduler while a segment runs; the segment's wait overwrites it.
 enum class WaitKind : uint8_t { None, Running, GameTime, RealTime, NextFrame, Until };
 // What a suspended routine waits for. The wait writes it here (a routine and the routines it awaits
 // share one record); the scheduler files it once the routine is back, so a wait costs a few stores.
