@@ -52,12 +52,44 @@ bool isNumberSyntax(std::string_view w) {
     return i == w.size();
 }
 
-// A literal the parser accepts as it stands: a keyword or a number that fits a double.
+// Whether a number of valid syntax that does not fit a double is too small rather than too large:
+// its first significant digit stands below the units place. The parser reads such a number as zero
+// or a subnormal, so it is sound.
+bool underflows(std::string_view w) {
+    size_t i = w[0] == '-' ? 1 : 0;
+    long long place = 0;  // decimal place of the first significant digit, 1 = units
+    bool seenPoint = false, seenDigit = false;
+    for (; i < w.size() && w[i] != 'e' && w[i] != 'E'; ++i) {
+        if (w[i] == '.') {
+            seenPoint = true;
+        } else if (!seenDigit && w[i] == '0') {
+            if (seenPoint) --place;
+        } else if (!seenDigit) {
+            seenDigit = true;
+            place = seenPoint ? place : 1;
+        } else if (!seenPoint) {
+            ++place;
+        }
+    }
+    if (!seenDigit) return true;  // all zeros
+    long long exponent = 0;
+    if (i < w.size()) {
+        bool negative = false;
+        if (++i < w.size() && (w[i] == '+' || w[i] == '-')) negative = w[i++] == '-';
+        for (; i < w.size(); ++i) exponent = std::min(exponent * 10 + (w[i] - '0'), 1'000'000'000LL);
+        if (negative) exponent = -exponent;
+    }
+    return place + exponent <= 0;
+}
+
+// A literal the parser accepts as it stands: a keyword or a number whose magnitude a double holds
+// (a number too small for one reads as zero).
 bool isSoundLiteral(std::string_view w) {
     if (w == "true" || w == "false" || w == "null") return true;
     if (!isNumberSyntax(w)) return false;
     double d = 0;
     const auto res = std::from_chars(w.data(), w.data() + w.size(), d);
+    if (res.ec == std::errc::result_out_of_range) return underflows(w);
     return res.ec == std::errc() && std::isfinite(d);
 }
 

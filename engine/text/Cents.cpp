@@ -73,6 +73,7 @@ std::optional<Cents> Cents::parse(std::string_view text) {
     if (i != end || digits == 0) return std::nullopt;
     if (fractionDigits == 1) fraction *= 10;
     const int64_t cents = units * 100 + fraction + (roundUp ? 1 : 0);
+    if (cents >= kLimit) return std::nullopt;  // rounded up past the largest amount with 15 digits
     return Cents(negative ? -cents : cents);
 }
 

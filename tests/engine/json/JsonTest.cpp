@@ -99,6 +99,10 @@ TEST(Json, TolerantReadingNullsOnlyTheUnrepresentableLiterals) {
         {R"({"a":1e308,"b":-0,"c":0.5e-3,"d":true,"e":null,"f":false})", nullptr},
         {R"([123456789012345678901234567890, 1E+2])", nullptr},
         {R"({"a":01})", R"({"a":null})"},
+        // Too small for a double reads as zero, as the strict parser reads it; too large does not.
+        {R"([2.5e-07493551616, 0.0001e-400, -1e-400])", nullptr},
+        {R"([100e-5000000000000000000000, 1000000e-3])", nullptr},
+        {R"([0.001e403])", R"([null])"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

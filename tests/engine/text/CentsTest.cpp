@@ -18,7 +18,8 @@ TEST(CentsTest, ParsesPlainDecimalTextToTheNearestHundredth) {
         {"+1.01", 101},  {"3.755", 376},  {"-3.755", -376},  {"0.004", 0},     {"0.0049", 0},
         {"", std::nullopt}, {"abc", std::nullopt}, {"1e3", std::nullopt}, {"1,000", std::nullopt},
         {".", std::nullopt}, {"3.7.5", std::nullopt}, {"- 3", std::nullopt}, {"$3", std::nullopt},
-        {"1234567890123456", std::nullopt},
+        {"1234567890123456", std::nullopt}, {"999999999999999.99", 99999999999999999},
+        {"999999999999999.995", std::nullopt},  // rounds up to sixteen digits
     };
     for (const Case& c : cases) {
         const std::optional<Cents> parsed = Cents::parse(c.text);
