@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/FileWriter.h"
 
 namespace host {
 namespace {
@@ -84,30 +85,13 @@ bool readClipCache(const std::filesystem::path& file, std::string_view version, 
 
 bool writeClipCache(const std::filesystem::path& file, std::string_view version, int sampleRate,
                     const ClipSamples& clips) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << kMagic << '\n' << version << '\n' << sampleRate << ' ' << clips.size() << '\n';
-        for (const auto& [name, samples] : clips) {
-            out << name << ' ' << samples.size() << '\n';
-            out.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(samples.size() * sizeof(int16_t)));
-        }
-        if (!out.flush()) {
-            eng::log::warning("Could not keep the made sounds in " + temporary.string());
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
+    std::ostringstream out(std::ios::binary);
+    out << kMagic << '\n' << version << '\n' << sampleRate << ' ' << clips.size() << '\n';
+    for (const auto& [name, samples] : clips) {
+        out << name << ' ' << samples.size() << '\n';
+        out.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(samples.size() * sizeof(int16_t)));
     }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        eng::log::warning("Could not keep the made sounds in " + file.string() + ": " + ec.message());
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    return eng::replaceFile(file, std::move(out).str());
 }
 
 }  // namespace host

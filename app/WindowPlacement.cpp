@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/prefs/FileWriter.h"
 
 namespace host {
 namespace {
@@ -68,24 +69,7 @@ bool saveWindowPlacement(const std::filesystem::path& file, const WindowPlacemen
         doc["x"] = *placement.x;
         doc["y"] = *placement.y;
     }
-    const std::filesystem::path tmp = file.string() + ".tmp";
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << eng::json::dumpPretty(doc) << '\n';
-        if (!out.flush()) {
-            eng::log::error("Could not write the window settings " + tmp.string());
-            return false;
-        }
-    }
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        eng::log::error("Could not replace the window settings " + file.string() + ": " + ec.message());
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return eng::replaceFileDurably(file, eng::json::dumpPretty(doc) + '\n');
 }
 
 }  // namespace host

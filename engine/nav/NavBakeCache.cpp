@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/FileWriter.h"
 #include "engine/prefs/Preferences.h"
 
 namespace eng {
@@ -127,21 +128,7 @@ void NavBakeCache::save() const {
         out.append(e.key.begin(), e.key.end());
         out.append(e.tile.begin(), e.tile.end());
     }
-    // Written aside and renamed over, so a cut-off write never leaves half a file.
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp";
-    {
-        std::ofstream f(temporary, std::ios::binary | std::ios::trunc);
-        f.write(out.data(), std::streamsize(out.size()));
-        if (!f.flush()) {
-            log::warning("Navigation mesh cache " + file_.string() + " could not be written");
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, file_, ec);
-    if (ec) log::warning("Navigation mesh cache " + file_.string() + " could not be written: " + ec.message());
+    replaceFile(file_, out);
 }
 
 }  // namespace eng

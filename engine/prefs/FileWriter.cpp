@@ -36,9 +36,7 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-}  // namespace
-
-bool replaceFileDurably(const fs::path& file, const std::string& text) {
+bool replace(const fs::path& file, const std::string& text, bool durably) {
     const fs::path dir = file.parent_path();
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -52,7 +50,7 @@ bool replaceFileDurably(const fs::path& file, const std::string& text) {
         log::error("Could not write the file " + tmp.string() + ": " + errnoText());
         return false;
     }
-    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, text) && (!durably || ::fsync(fd) == 0);
     const std::string writeError = written ? "" : errnoText();
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -65,9 +63,15 @@ bool replaceFileDurably(const fs::path& file, const std::string& text) {
         ::unlink(tmp.c_str());
         return false;
     }
-    syncDirectory(dir);
+    if (durably) syncDirectory(dir);
     return true;
 }
+
+}  // namespace
+
+bool replaceFileDurably(const fs::path& file, const std::string& text) { return replace(file, text, true); }
+
+bool replaceFile(const fs::path& file, const std::string& text) { return replace(file, text, false); }
 
 BackgroundWriter::~BackgroundWriter() {
     {

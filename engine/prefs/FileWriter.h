@@ -14,6 +14,10 @@ namespace eng {
 // Creates the directory if needed. Returns false, with an error in the log, when FILE is unchanged.
 bool replaceFileDurably(const std::filesystem::path& file, const std::string& text);
 
+// The same replacement without the flushes to disk, for files that can be made again (caches): a
+// crash may lose the new text, but never leaves half of it in FILE.
+bool replaceFile(const std::filesystem::path& file, const std::string& text);
+
 // replaceFileDurably on a worker thread of its own, so the caller's frame pays only for handing
 // the text over. Texts are written in the order given; one handed over while an earlier one still
 // waits replaces it (only the newest state matters). Any thread may call; the destructor finishes
