@@ -12,8 +12,8 @@ const char* gameFirstScene() { return game::firstScene(); }
 
 const char* gameDataFolder() { return game::identity::kDataFolder; }
 
-GameView gameView() {
-    const game::PlayerView v = game::playerView();
+GameView gameView(std::span<const eng::UiDrawItem> shownUi) {
+    const game::PlayerView v = game::playerView(shownUi);
     return {v.firstPerson, v.onTarget, v.newGame};
 }
 

@@ -344,14 +344,14 @@ void HostApp::drawScene() {
 
 // The package notice is drawn only (it takes no clicks) and goes where it hides no control, and
 // where it can, no words either.
-void HostApp::drawNotice(ImDrawList& fg) {
+void HostApp::drawNotice(ImDrawList& fg, std::span<const eng::UiDrawItem> shownUi) {
     const float canvasScale = eng::Canvas::scaleFactor();
     const float size = 32 / canvasScale * std::max(0.6f, float(window_.height()) / 1080.0f);
     ImFont* font = fonts_.pick(size * canvasScale);
     const ImVec2 t = font->CalcTextSizeA(size * canvasScale, FLT_MAX, 0, notice_.c_str());
     const float padX = 24 * size / 32, padY = 12 * size / 32;
     const eng::Vec2 box{t.x / canvasScale + 2 * padX, t.y / canvasScale + 2 * padY};
-    const eng::CanvasRect r = eng::clearSpot(box, eng::shownUiObstacles(), eng::Canvas::canvasSize(), 24);
+    const eng::CanvasRect r = eng::clearSpot(box, eng::shownUiObstacles(shownUi), eng::Canvas::canvasSize(), 24);
     const ImVec2 min(r.x * canvasScale, r.y * canvasScale);
     const ImVec2 max(r.right() * canvasScale, r.bottom() * canvasScale);
     fg.AddRectFilled(min, max, IM_COL32(20, 24, 32, 220), 12 * size / 32 * canvasScale);
@@ -359,13 +359,13 @@ void HostApp::drawNotice(ImDrawList& fg) {
                IM_COL32(255, 255, 255, 255), notice_.c_str());
 }
 
-void HostApp::drawOverlay() {
+void HostApp::drawOverlay(std::span<const eng::UiDrawItem> shownUi) {
     ImDrawList& fg = *ImGui::GetForegroundDrawList();
     saveNotice_.draw(fg, fonts_, window_.width(), window_.height());
     const float s = std::max(0.6f, float(window_.height()) / 1080.0f);
-    aim_.update(gameView(), eng::Time::unscaledDeltaTime());
+    aim_.update(gameView(shownUi), eng::Time::unscaledDeltaTime());
     aim_.draw(fg, fonts_, float(window_.width()), float(window_.height()), float(window_.height()) / 1080.0f);
-    if (!notice_.empty() && eng::Time::realtimeSinceStartup() < noticeUntil_) drawNotice(fg);
+    if (!notice_.empty() && eng::Time::realtimeSinceStartup() < noticeUntil_) drawNotice(fg, shownUi);
     if (!showHelp_) return;
     const float size = 30 * s, title = 40 * s, pad = 28 * s;
     // Columns as wide as their longest entry.
@@ -403,8 +403,10 @@ void HostApp::render() {
     io.DeltaTime = std::max(1e-4f, eng::Time::unscaledDeltaTime());
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
-    ui_->draw(*ImGui::GetBackgroundDrawList());
-    drawOverlay();
+    // One walk of the UI a frame serves its drawing, the aim point's rule and the notice's place.
+    const std::vector<eng::UiDrawItem> shownUi = eng::collectUiDrawList();
+    ui_->draw(*ImGui::GetBackgroundDrawList(), shownUi);
+    drawOverlay(shownUi);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/AimOverlay.h"
@@ -21,6 +22,7 @@
 #include "app/OutlineLookup.h"
 #include "app/SaveDamageNotice.h"
 #include "app/WindowPlacement.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace host {
 
@@ -50,8 +52,8 @@ private:
     void keepWindowPlacement();
     void render();
     void drawScene();
-    void drawOverlay();
-    void drawNotice(ImDrawList& fg);
+    void drawOverlay(std::span<const eng::UiDrawItem> shownUi);
+    void drawNotice(ImDrawList& fg, std::span<const eng::UiDrawItem> shownUi);
     std::string chooseScene() const;
 
     HostOptions options_;

@@ -63,8 +63,7 @@ void drawTextBlock(ImDrawList& list, const FontSet& fonts, const std::vector<eng
     }
 }
 
-void UiRenderer::draw(ImDrawList& list) {
-    const std::vector<eng::UiDrawItem> items = eng::collectUiDrawList();
+void UiRenderer::draw(ImDrawList& list, std::span<const eng::UiDrawItem> items) {
     items_ = items.size();
     for (const eng::UiDrawItem& item : items) drawItem(list, item);
 }

@@ -4,6 +4,7 @@
 // through the canvas scale, so a 1280x720 window shows the 1920x1080 reference layout at 2/3 size.
 #include <imgui.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ void drawTextBlock(ImDrawList& list, const FontSet& fonts, const std::vector<eng
 class UiRenderer {
 public:
     explicit UiRenderer(const FontSet& fonts) : fonts_(fonts) {}
-    // Draws every shown UI element of the current scene into `list`.
-    void draw(ImDrawList& list);
+    // Draws the shown UI elements (the frame's collectUiDrawList()) into `list`.
+    void draw(ImDrawList& list, std::span<const eng::UiDrawItem> items);
     size_t itemsLastFrame() const { return items_; }
 
 private:

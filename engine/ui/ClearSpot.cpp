@@ -51,9 +51,9 @@ CanvasRect clearSpot(Vec2 size, const UiObstacles& obstacles, Vec2 canvas, float
     return firstFree ? *firstFree : *least;
 }
 
-UiObstacles shownUiObstacles() {
+UiObstacles shownUiObstacles(std::span<const UiDrawItem> shown) {
     UiObstacles out;
-    for (const UiDrawItem& item : collectUiDrawList()) {
+    for (const UiDrawItem& item : shown) {
         if (item.button || item.slider) out.controls.push_back(item.rect);
         else if (item.text && !item.text->text().empty()) out.words.push_back(item.rect);
     }

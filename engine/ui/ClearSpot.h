@@ -1,10 +1,12 @@
 #pragma once
 // Where a passing notice (drawn by the host over the UI, taking no clicks) can sit without hiding a
 // control the player may want to press.
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/ui/CanvasRect.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace eng {
 
@@ -19,7 +21,8 @@ struct UiObstacles {
 // control; when every place touches a control, the one that hides the least control area.
 CanvasRect clearSpot(Vec2 size, const UiObstacles& obstacles, Vec2 canvasSize, float margin);
 
-// Every shown button and slider of the current scene's UI, and every shown text outside them.
-UiObstacles shownUiObstacles();
+// Every shown button and slider among `shown` (this frame's collectUiDrawList()), and every shown
+// text outside them.
+UiObstacles shownUiObstacles(std::span<const UiDrawItem> shown);
 
 }  // namespace eng

@@ -1,6 +1,10 @@
 #pragma once
 // What the player's own view shows, for the host's aim point and keys line. Decided here, where the
 // game's cameras and panels are known, so that the host only draws.
+#include <span>
+
+#include "engine/ui/UiDrawList.h"
+
 namespace game {
 
 struct PlayerView {
@@ -14,6 +18,7 @@ struct PlayerView {
     bool newGame = false;
 };
 
-PlayerView playerView();
+// `shownUi` is this frame's collectUiDrawList(), which the host draws from too.
+PlayerView playerView(std::span<const eng::UiDrawItem> shownUi);
 
 }  // namespace game

@@ -16,7 +16,9 @@
 namespace {
 
 using game::GlobalValues;
-using game::playerView;
+
+// The view as the host sees it this frame, from the same list of shown UI it draws.
+game::PlayerView viewNow() { return game::playerView(eng::collectUiDrawList()); }
 
 class PlayerViewTest : public testsupport::PlayerDriver {
 protected:
@@ -51,15 +53,15 @@ class PlayerViewCoverTest : public PlayerViewTest, public ::testing::WithParamIn
 TEST_P(PlayerViewCoverTest, HiddenWhileAnotherViewOrAFullScreenPanelIsShown) {
     const CoverCase& k = GetParam();
     loadStore();
-    ASSERT_TRUE(playerView().firstPerson);
+    ASSERT_TRUE(viewNow().firstPerson);
     k.open(*this);
     frames(1);
-    EXPECT_FALSE(playerView().firstPerson) << "at once";
+    EXPECT_FALSE(viewNow().firstPerson) << "at once";
     engine().runSeconds(k.openSeconds);
-    EXPECT_FALSE(playerView().firstPerson) << "throughout";
+    EXPECT_FALSE(viewNow().firstPerson) << "throughout";
     k.close(*this);
     // The advert notice that may follow covers the view for its 2 s.
-    EXPECT_GE(runUntil([] { return playerView().firstPerson; }, 3), 0) << "back in the player's view";
+    EXPECT_GE(runUntil([] { return viewNow().firstPerson; }, 3), 0) << "back in the player's view";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +90,7 @@ TEST_F(PlayerViewTest, ACardOverTheCentreLeavesTheAimPointOn) {
     card.setActive(true);
     frames(1);
     ASSERT_TRUE(eng::uiHitTest(eng::Canvas::canvasSize() * 0.5f).object) << "the card takes the centre's clicks";
-    EXPECT_TRUE(playerView().firstPerson) << "only full-screen panels hide the aim point";
+    EXPECT_TRUE(viewNow().firstPerson) << "only full-screen panels hide the aim point";
 }
 
 TEST_F(PlayerViewTest, OnTargetWhileTheRayRestsOnTheCounter) {
@@ -96,19 +98,19 @@ TEST_F(PlayerViewTest, OnTargetWhileTheRayRestsOnTheCounter) {
     const eng::Vec3 counter = object("CheckoutCounter").transform().position();
     walkTo(counter.x - 2.2f, counter.z - 1.6f);
     lookAt(counter);
-    EXPECT_TRUE(playerView().firstPerson);
-    EXPECT_TRUE(playerView().onTarget);
+    EXPECT_TRUE(viewNow().firstPerson);
+    EXPECT_TRUE(viewNow().onTarget);
     lookAt(counter + eng::Vec3{0, 8, 0});
-    EXPECT_FALSE(playerView().onTarget) << "looking up at the ceiling";
+    EXPECT_FALSE(viewNow().onTarget) << "looking up at the ceiling";
 }
 
 TEST_F(PlayerViewTest, ANewGameIsOneWhoseStoreIsNotBoughtYet) {
     loadGamePlay();
     frames(2);
-    EXPECT_TRUE(playerView().newGame);
-    EXPECT_TRUE(playerView().firstPerson) << "at the gate";
+    EXPECT_TRUE(viewNow().newGame);
+    EXPECT_TRUE(viewNow().firstPerson) << "at the gate";
     GlobalValues::IsBuyStore = 1;
-    EXPECT_FALSE(playerView().newGame);
+    EXPECT_FALSE(viewNow().newGame);
 }
 
 }  // namespace
