@@ -8,7 +8,9 @@
 //
 // BM_PhysicsStep puts the engine's physics layer against Bullet used directly on the same scene: the
 // same bodies in the same compound shapes, the same trigger contact tests, a kinematic capsule walking
-// the aisle and six ray casts a step. Target: Engine at most 1.15 times BareBullet.
+// the aisle and six ray casts a step. Both sides put the objects into Bullet in the same order and run
+// the same steps, so they simulate bit for bit the same (their counters agree). Target: Engine at most
+// 1.15 times BareBullet.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -171,6 +173,8 @@ StoreScene storeScene() {
 constexpr int kItemLayer = 6, kPlayerLayer = 13;
 constexpr float kStep = 0.02f, kPlayerSpeed = 3;
 constexpr int kSettleSteps = 400;
+// Both sides run the same steps, so their simulations (bit for bit the same) do the same work.
+constexpr int kMeasuredSteps = 3000;
 const Vec3 kViewRay(0, -0.108f, 1);  // towards the middle shelf boards
 
 // The player's x after `step` steps: back and forth along the aisle.
@@ -201,24 +205,37 @@ void BM_PhysicsStepEngine(benchmark::State& state) {
         GameObject& o = createObject("Item");
         o.setLayer(kItemLayer);
         o.transform().setPosition(item.position);
+        // The body first, so its collider never enters the world as static geometry.
+        o.addComponent<Rigidbody>().mass = item.mass;
         if (item.sphere) o.addComponent<SphereCollider>(0.12f);
         else o.addComponent<BoxCollider>(Vec3(0.25f, 0.2f, 0.25f));
-        o.addComponent<Rigidbody>().mass = item.mass;
     }
-    for (const Box& v : scene.volumes) solid(v.position, v.size, v.layer).getComponent<BoxCollider>()->isTrigger = true;
+    for (const Box& v : scene.volumes) {
+        // Made a trigger before it goes live, so it enters the world once, as a volume.
+        GameObject& o = createObject("Volume");
+        o.setActive(false);
+        o.setLayer(v.layer);
+        o.transform().setPosition(v.position);
+        o.addComponent<BoxCollider>(v.size).isTrigger = true;
+        o.setActive(true);
+    }
     GameObject& player = createObject("Player");
     player.setLayer(kPlayerLayer);
     player.transform().setPosition({walkerX(0), 0.95f, 0});
-    player.addComponent<CapsuleCollider>(0.4f, 1.8f);
     player.addComponent<Rigidbody>().isKinematic = true;
+    player.addComponent<CapsuleCollider>(0.4f, 1.8f);
     auto& walker = player.addComponent<KinematicWalker>();
     e.runFrames(kSettleSteps);
     for (auto _ : state) e.tick(kStep);
     state.counters["hits"] = double(walker.hits) / double(walker.step);
     state.counters["overlaps"] = double(PhysicsWorld::get().overlapCount());
+    int awake = 0;
+    for (GameObject* o : e.allObjects())
+        if (auto* rb = o->getComponent<Rigidbody>()) awake += !rb->isKinematic && !rb->isSleeping();
+    state.counters["awake"] = awake;
     e.reset();
 }
-BENCHMARK(BM_PhysicsStepEngine)->Name("BM_PhysicsStep/Engine")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepEngine)->Name("BM_PhysicsStep/Engine")->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
 
 // Bullet on its own, set up as the engine sets it up.
 class BareStore {
@@ -227,21 +244,22 @@ public:
         world_.setGravity(btVector3(0, -9.81f, 0));
         world_.getPairCache()->setOverlapFilterCallback(&filter_);
         world_.setForceUpdateAllAabbs(false);
+        // In the engine's order: static geometry and volumes go in as they are created, bodies at the
+        // first step; the same order gives Bullet the same islands and pairs, hence the same simulation.
         const StoreScene scene = storeScene();
         for (const Box& b : scene.solids) addStatic(b, false);
-        for (const Item& item : scene.items) addItem(item);
         for (const Box& v : scene.volumes) triggers_.push_back(addStatic(v, true));
-        player_ = addBody(std::make_unique<btCapsuleShape>(0.4f, 1.0f), {walkerX(0), 0.95f, 0}, 0, kPlayerLayer);
+        for (const Item& item : scene.items) addItem(item);
+        player_ = addBody(std::make_unique<btCapsuleShape>(0.4f, 1.8f - 2 * 0.4f), {walkerX(0), 0.95f, 0}, 0, kPlayerLayer);
         for (int i = 0; i < kSettleSteps; ++i) step();
     }
     ~BareStore() {
         for (auto& o : objects_) world_.removeCollisionObject(o.get());
     }
 
+    // As in the engine: the fixed step, then the frame's update moves the player (for the next step)
+    // and casts from there.
     void step() {
-        const btTransform pose(btQuaternion::getIdentity(), btVector3(walkerX(step_++), 0.95f, 0));
-        player_->setWorldTransform(pose);
-        world_.updateSingleAabb(player_);
         world_.stepSimulation(kStep, 0, kStep);
         world_.updateAabbs();
         overlaps_ = 0;
@@ -252,6 +270,9 @@ public:
             std::sort(found_.begin(), found_.end());
             overlaps_ += int(std::unique(found_.begin(), found_.end()) - found_.begin());
         }
+        const btTransform pose(btQuaternion::getIdentity(), btVector3(walkerX(step_++), 0.95f, 0));
+        player_->setWorldTransform(pose);
+        world_.updateSingleAabb(player_);
         const btVector3 eye = pose.getOrigin() + btVector3(0, 0.7f, 0);
         for (int layer = 8; layer < 14; ++layer) {
             const Vec3 to = glm::normalize(kViewRay) * 8.0f;
@@ -261,6 +282,12 @@ public:
         }
     }
     int overlaps() const { return overlaps_; }
+    int awake() const {
+        int n = 0;
+        for (const auto& o : objects_)
+            n += btRigidBody::upcast(o.get()) && !o->isStaticOrKinematicObject() && o->getActivationState() != ISLAND_SLEEPING;
+        return n;
+    }
     double hitsPerStep() const { return double(hits_) / double(step_); }
 
 private:
@@ -373,7 +400,8 @@ void BM_PhysicsStepBareBullet(benchmark::State& state) {
     for (auto _ : state) store->step();
     state.counters["hits"] = store->hitsPerStep();
     state.counters["overlaps"] = double(store->overlaps());
+    state.counters["awake"] = store->awake();
 }
-BENCHMARK(BM_PhysicsStepBareBullet)->Name("BM_PhysicsStep/BareBullet")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepBareBullet)->Name("BM_PhysicsStep/BareBullet")->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
