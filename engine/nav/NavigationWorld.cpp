@@ -38,6 +38,8 @@ constexpr int kQueryNodes = 4096;
 constexpr int kMinCrowdCapacity = 32;
 constexpr float kMaxStep = 0.05f;
 constexpr int kMaxSteps = 8;
+// Avoidance looks for neighbours this many agent radii away.
+constexpr float kQueryRangeRadii = 12.0f;
 
 struct QueryDeleter {
     void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
@@ -104,7 +106,7 @@ struct NavigationWorld::Impl {
         p.height = std::max(a.height, 0.01f);
         p.maxAcceleration = std::max(a.acceleration, 0.0f);
         p.maxSpeed = std::max(a.speed, 0.0f);
-        p.collisionQueryRange = p.radius * 12.0f;
+        p.collisionQueryRange = p.radius * kQueryRangeRadii;
         p.pathOptimizationRange = p.radius * 30.0f;
         // No separation steering: it keeps pushing agents off goals that lie near other agents (queue
         // spots); avoidance steers around agents and the crowd resolves any overlap.
@@ -140,7 +142,14 @@ struct NavigationWorld::Impl {
         for (NavAgent* a : agents) detach(*a);
         crowd.reset(dtAllocCrowd());
         crowdCapacity = 0;
-        if (!crowd || !crowd->init(capacity, radius, mesh.get())) {
+        // The crowd's neighbour grid has cells three times the radius it is given wide. With the agents'
+        // own radius a neighbour query reads 9 by 9 cells; with cells as wide as the query range it
+        // reads 2 or 3 a side and yields the same candidates, which the crowd then filters by distance
+        // (only their order differs, which matters for exact distance ties alone, and only more than
+        // 32 agents in those cells would crowd one out). The wider radius also widens the search box
+        // for placing an agent, whose point is always on the mesh already.
+        const float gridRadius = std::max(radius, radius * kQueryRangeRadii / 3.0f);
+        if (!crowd || !crowd->init(capacity, gridRadius, mesh.get())) {
             crowd.reset();
             log::error("Navigation: could not create the agent crowd");
             return;
