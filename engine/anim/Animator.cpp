@@ -1,14 +1,11 @@
 #include "engine/anim/Animator.h"
 
-#include "engine/core/Time.h"
-
 namespace eng {
 
 void Animator::setBool(std::string_view name, bool value) {
     auto it = bools_.find(name);
     if (it == bools_.end()) bools_.emplace(std::string(name), value);
     else it->second = value;
-    history_.value.push_back({Time::frameCount(), std::string(name), value});
 }
 
 bool Animator::getBool(std::string_view name) const {
