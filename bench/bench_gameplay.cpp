@@ -78,12 +78,13 @@ game::AllCustomers* spawner() {
     return nullptr;
 }
 
-// Where the shoppers are at the end, and a digest of their poses and choices: two builds that make
-// the same decisions print the same digest.
+// Where the shoppers are at the end, and a digest of their positions and choices: two builds that make
+// the same decisions print the same digest. `facing` digests their rotations.
 void reportCustomers(benchmark::State& state) {
     int alive = 0, inside = 0, chosen = 0, atCounter = 0;
     uint32_t digest = 2166136261u;
-    auto mix = [&](uint32_t v) { digest = (digest ^ v) * 16777619u; };
+    uint32_t facingDigest = 2166136261u;
+    auto mix = [](uint32_t& into, uint32_t v) { into = (into ^ v) * 16777619u; };
     for (eng::GameObject* o : eng::Engine::get().allObjects()) {
         auto* c = o->getComponent<game::AiCustomer>();
         if (!c || !o->activeInHierarchy() || !c->Agent) continue;  // the template has no agent
@@ -92,14 +93,17 @@ void reportCustomers(benchmark::State& state) {
         chosen += c->targetCheck;
         atCounter += c->firstcounter;
         const eng::Vec3 p = o->transform().position();
-        for (float v : {p.x, p.y, p.z}) mix(std::bit_cast<uint32_t>(v));
-        mix(uint32_t(c->randomNumber * 8 + c->tempcount));
+        for (float v : {p.x, p.y, p.z}) mix(digest, std::bit_cast<uint32_t>(v));
+        const eng::Quat q = o->transform().rotation();
+        for (float v : {q.w, q.x, q.y, q.z}) mix(facingDigest, std::bit_cast<uint32_t>(v));
+        mix(digest, uint32_t(c->randomNumber * 8 + c->tempcount));
     }
     state.counters["alive"] = alive;
     state.counters["inside"] = inside;
     state.counters["chosen"] = chosen;
     state.counters["atCounter"] = atCounter;
     state.counters["digest"] = double(digest % 1000000u);
+    state.counters["facing"] = double(facingDigest % 1000000u);
 }
 
 // The stocked store, open, with `customers` shoppers about. The spawner's own timer is stopped; the

@@ -184,11 +184,14 @@ struct NavigationWorld::Impl {
         rebuildCrowd(capacity, radius);
     }
 
-    void writePosition(NavAgent& a, const Vec3& meshPoint) {
+    // Stands the object on the mesh point, turned to `facing` if given. The position is read back once
+    // after both writes, so the object's world pose is worked out and invalidated once a step.
+    void writePose(NavAgent& a, const Vec3& meshPoint, const Quat* facing = nullptr) {
         auto& s = state(a);
         Transform& t = a.transform();
         const Vec3 want = meshPoint + Vec3(0, a.baseOffset, 0);
         if (!s.placed || glm::dot(want - s.lastWritten, want - s.lastWritten) > 1e-12f) t.setPosition(want);
+        if (facing) t.setRotation(*facing);
         s.lastWritten = t.position();
         s.placed = true;
     }
@@ -212,7 +215,7 @@ struct NavigationWorld::Impl {
         s.slot = slot;
         s.moving = false;
         s.warnedOffMesh = false;
-        writePosition(a, p);
+        writePose(a, p);
         return true;
     }
 
@@ -307,11 +310,12 @@ struct NavigationWorld::Impl {
             s.moving = false;
             s.arrived = true;
         }
-        writePosition(a, toVec(ag.npos));
         const Vec3 v = toVec(ag.vel);
         if (s.moving && glm::length(Vec2(v.x, v.z)) > kTurnMinSpeed) {
-            Transform& t = a.transform();
-            t.setRotation(turnTowards(t.rotation(), v, std::max(a.angularSpeed, 0.0f) * dt));
+            const Quat facing = turnTowards(a.transform().rotation(), v, std::max(a.angularSpeed, 0.0f) * dt);
+            writePose(a, toVec(ag.npos), &facing);
+        } else {
+            writePose(a, toVec(ag.npos));
         }
     }
 
