@@ -87,7 +87,7 @@ void buildStore() {
         if (i % 3 == 0) o.addComponent<SphereCollider>(0.12f);
         else o.addComponent<BoxCollider>(Vec3(0.25f, 0.2f, 0.25f));
         auto& rb = o.addComponent<Rigidbody>();
-        rb.mass = 0.5f + float(i % 4) * 0.5f;
+        rb.setMass(0.5f + float(i % 4) * 0.5f);
     }
 
     // 40 volumes: zones along the aisle that the player walks through, queue spots, the bin.
@@ -95,7 +95,7 @@ void buildStore() {
         GameObject& o = createObject("Volume");
         o.setLayer(15);
         o.transform().setPosition({-14.0f + float(i % 20) * 1.5f, 1, i < 20 ? 0.0f : -2.0f});
-        o.addComponent<BoxCollider>(Vec3(1.2f, 2, 1.2f)).isTrigger = true;
+        o.addComponent<BoxCollider>(Vec3(1.2f, 2, 1.2f)).setTrigger(true);
     }
 
     GameObject& player = createObject("Player");
@@ -206,7 +206,7 @@ void BM_PhysicsStepEngine(benchmark::State& state) {
         o.setLayer(kItemLayer);
         o.transform().setPosition(item.position);
         // The body first, so its collider never enters the world as static geometry.
-        o.addComponent<Rigidbody>().mass = item.mass;
+        o.addComponent<Rigidbody>().setMass(item.mass);
         if (item.sphere) o.addComponent<SphereCollider>(0.12f);
         else o.addComponent<BoxCollider>(Vec3(0.25f, 0.2f, 0.25f));
     }
@@ -216,13 +216,13 @@ void BM_PhysicsStepEngine(benchmark::State& state) {
         o.setActive(false);
         o.setLayer(v.layer);
         o.transform().setPosition(v.position);
-        o.addComponent<BoxCollider>(v.size).isTrigger = true;
+        o.addComponent<BoxCollider>(v.size).setTrigger(true);
         o.setActive(true);
     }
     GameObject& player = createObject("Player");
     player.setLayer(kPlayerLayer);
     player.transform().setPosition({walkerX(0), 0.95f, 0});
-    player.addComponent<Rigidbody>().isKinematic = true;
+    player.addComponent<Rigidbody>().setKinematic(true);
     player.addComponent<CapsuleCollider>(0.4f, 1.8f);
     auto& walker = player.addComponent<KinematicWalker>();
     e.runFrames(kSettleSteps);
@@ -231,7 +231,7 @@ void BM_PhysicsStepEngine(benchmark::State& state) {
     state.counters["overlaps"] = double(PhysicsWorld::get().overlapCount());
     int awake = 0;
     for (GameObject* o : e.allObjects())
-        if (auto* rb = o->getComponent<Rigidbody>()) awake += !rb->isKinematic && !rb->isSleeping();
+        if (auto* rb = o->getComponent<Rigidbody>()) awake += !rb->isKinematic() && !rb->isSleeping();
     state.counters["awake"] = awake;
     e.reset();
 }

@@ -26,11 +26,17 @@ class CharacterController : public ComponentOf<CharacterController, Collider> {
 public:
     CharacterController() = default;
     CharacterController(float radius, float height, Vec3 center = {0, 0, 0})
-        : center(center), radius(radius), height(height) {}
+        : center_(center), radius_(radius), height_(height) {}
 
-    Vec3 center{0, 0, 0};  // capsule centre in local space
-    float radius = 0.5f;
-    float height = 2.0f;        // total height, caps included
+    // The capsule: its centre in local space, radius and total height (caps included).
+    Vec3 center() const { return center_; }
+    void setCenter(const Vec3& center) { center_ = center; }
+    float radius() const { return radius_; }
+    void setRadius(float radius) { radius_ = radius; }
+    float height() const { return height_; }
+    void setHeight(float height) { height_ = height; }
+
+    // How it moves, read by each move.
     float stepOffset = 0.3f;    // highest ledge it walks onto
     float slopeLimit = 45.0f;   // steepest walkable slope in degrees
     float skinWidth = 0.02f;    // gap kept to surfaces
@@ -55,6 +61,9 @@ protected:
     void onLive() override;
 
 private:
+    Vec3 center_{0, 0, 0};
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
     bool grounded_ = false;
     int flags_ = CollidedNone;
     float fallSpeed_ = 0;

@@ -6,12 +6,12 @@
 //    code moves it (checked at every physics step).
 //  - On an object with a Rigidbody, or below one (the nearest live Rigidbody on the object or its
 //    ancestors), it is part of that body's shape.
-//  - isTrigger makes it a trigger volume: it blocks nothing, is never struck by ray casts, and reports
+//  - setTrigger(true) makes it a trigger volume: it blocks nothing, is never struck by ray casts, and reports
 //    onTriggerEnter / onTriggerStay / onTriggerExit to the behaviours on both objects (see
 //    PhysicsWorld for the exact rules).
 //
 // Shapes use the object's lossy (world) scale. `center` is in the object's local space (scaled).
-// Changes to the public fields take effect at the next physics step or query.
+// Changes through the setters take effect at the next physics step or query.
 //
 // Concrete kinds: BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController.
 #include <cstdint>
@@ -47,10 +47,11 @@ struct ColliderGeometry {
 class Collider : public Component {
 public:
     Collider() = default;
-    Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
+    Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_) {}
 
     // A trigger volume: reports overlaps instead of colliding.
-    bool isTrigger = false;
+    bool isTrigger() const { return isTrigger_; }
+    void setTrigger(bool trigger) { isTrigger_ = trigger; }
 
     // The nearest live Rigidbody on this object or above it, or nullptr (static geometry).
     Rigidbody* attachedRigidbody() const;
@@ -68,6 +69,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct detail::WorldImpl;
+    bool isTrigger_ = false;
     NoCopy<void*> record_;  // the physics world's record while registered
 };
 

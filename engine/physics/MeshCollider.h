@@ -12,10 +12,12 @@ namespace eng {
 class MeshCollider : public ComponentOf<MeshCollider, Collider> {
 public:
     MeshCollider() = default;
-    explicit MeshCollider(Vec3 size, Vec3 center = {0, 0, 0}) : center(center), size(size) {}
+    explicit MeshCollider(Vec3 size, Vec3 center = {0, 0, 0}) : center_(center), size_(size) {}
 
-    Vec3 center{0, 0, 0};
-    Vec3 size{1, 1, 1};
+    Vec3 center() const { return center_; }
+    void setCenter(const Vec3& center) { center_ = center; }
+    Vec3 size() const { return size_; }
+    void setSize(const Vec3& size) { size_ = size; }
 
     const std::vector<Vec3>& hullPoints() const { return points_; }
     // Points of the convex hull in local space; an empty list goes back to the box.
@@ -26,8 +28,8 @@ public:
 
     ColliderGeometry geometry() const override {
         ColliderGeometry g;
-        g.center = center;
-        g.size = size;
+        g.center = center_;
+        g.size = size_;
         if (!points_.empty()) {
             g.shape = ColliderShape::ConvexHull;
             g.points = &points_;
@@ -37,6 +39,8 @@ public:
     }
 
 private:
+    Vec3 center_{0, 0, 0};
+    Vec3 size_{1, 1, 1};
     std::vector<Vec3> points_;
     uint32_t version_ = 0;
 };

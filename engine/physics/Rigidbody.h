@@ -1,14 +1,14 @@
 #pragma once
 // A rigid body: makes its object (with the colliders on it and below it) move under physics.
 //
-//  - Dynamic (isKinematic false): gravity, forces and collisions move it; after every physics step
+//  - Dynamic (not kinematic): gravity, forces and collisions move it; after every physics step
 //    its pose is written back to its object's transform. Setting the transform directly teleports
 //    the body at the next step (velocity kept).
-//  - Kinematic (isKinematic true): it follows its object's transform at every physics step (a
+//  - Kinematic (setKinematic(true)): it follows its object's transform at every physics step (a
 //    carried object parented under a hold point moves with it) and pushes dynamic bodies; forces do
 //    nothing.
-// isKinematic, mass, useGravity, freezeRotation and the drags may be changed at any time; the change
-// takes effect at the next physics step, before that step's forces. A body that is switched off
+// Kinematic, mass, gravity, frozen rotation and the drags may be changed at any time; the change takes
+// effect at the next physics step, before that step's forces. A body that is switched off
 // (component disabled or object inactive) leaves the world and comes back at rest.
 // Without any live collider the body still moves (gravity, forces) but touches nothing.
 // Collisions between bodies use the layer of the body's object (Physics::setLayerCollision); ray casts
@@ -28,12 +28,22 @@ enum class ForceMode {
 
 class Rigidbody : public ComponentOf<Rigidbody> {
 public:
-    float mass = 1.0f;  // kilograms; values below 0.0001 are treated as 0.0001
-    bool useGravity = true;
-    bool isKinematic = false;
-    bool freezeRotation = false;  // true: collisions never turn the body
-    float drag = 0.0f;            // linear: velocity decays as e^(-drag * t)
-    float angularDrag = 0.05f;    // same for the angular velocity
+    // Kilograms; values below 0.0001 are treated as 0.0001.
+    float mass() const { return mass_; }
+    void setMass(float mass) { mass_ = mass; }
+    bool useGravity() const { return useGravity_; }
+    void setUseGravity(bool use) { useGravity_ = use; }
+    bool isKinematic() const { return isKinematic_; }
+    void setKinematic(bool kinematic) { isKinematic_ = kinematic; }
+    // True: collisions never turn the body.
+    bool freezeRotation() const { return freezeRotation_; }
+    void setFreezeRotation(bool freeze) { freezeRotation_ = freeze; }
+    // Linear: velocity decays as e^(-drag * t).
+    float drag() const { return drag_; }
+    void setDrag(float drag) { drag_ = drag; }
+    // The same for the angular velocity.
+    float angularDrag() const { return angularDrag_; }
+    void setAngularDrag(float drag) { angularDrag_ = drag; }
 
     // Linear velocity in world space (m/s), as of the last physics step or the last setVelocity.
     Vec3 velocity() const { return velocity_.value; }
@@ -58,6 +68,12 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct detail::WorldImpl;
+    float mass_ = 1.0f;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+    bool freezeRotation_ = false;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.05f;
     NoCopy<Vec3> velocity_;  // a copy starts at rest
     NoCopy<Vec3> angularVelocity_;
     NoCopy<bool> velocityDirty_;

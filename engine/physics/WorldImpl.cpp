@@ -240,7 +240,7 @@ void WorldImpl::resolve(ColliderRecord& r) {
     Collider& c = *r.collider;
     r.layer = c.gameObject().layer();
     r.layerChanged = false;
-    r.isTrigger = c.isTrigger && !r.character;
+    r.isTrigger = c.isTrigger() && !r.character;
 
     const auto& path = pathToRoot(c.transform());
     r.pose = worldPose(c.transform());
@@ -363,12 +363,12 @@ void WorldImpl::rebuildBody(BodyRecord& b) {
 void WorldImpl::applyBodySettings(BodyRecord& b) {
     Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
-    b.kinematic = rb.isKinematic;
-    b.mass = std::max(rb.mass, 1e-4f);
-    b.gravity = rb.useGravity;
-    b.freezeRotation = rb.freezeRotation;
-    b.drag = rb.drag;
-    b.angularDrag = rb.angularDrag;
+    b.kinematic = rb.isKinematic();
+    b.mass = std::max(rb.mass(), 1e-4f);
+    b.gravity = rb.useGravity();
+    b.freezeRotation = rb.freezeRotation();
+    b.drag = rb.drag();
+    b.angularDrag = rb.angularDrag();
     int flags = kFlagBody | (b.parts.empty() ? kFlagNoCollide : 0);
     if (b.kinematic) {
         flags |= kFlagKinematic;
@@ -408,10 +408,10 @@ void WorldImpl::syncBody(BodyRecord& b) {
         b.layerChanged = false;
         b.dirty |= rb.gameObject().layer() != b.layer;
     }
-    if (b.dirty || rb.isKinematic != b.kinematic) {
+    if (b.dirty || rb.isKinematic() != b.kinematic) {
         rebuildBody(b);
-    } else if (std::max(rb.mass, 1e-4f) != b.mass || rb.useGravity != b.gravity ||
-               rb.freezeRotation != b.freezeRotation || rb.drag != b.drag || rb.angularDrag != b.angularDrag) {
+    } else if (std::max(rb.mass(), 1e-4f) != b.mass || rb.useGravity() != b.gravity ||
+               rb.freezeRotation() != b.freezeRotation || rb.drag() != b.drag || rb.angularDrag() != b.angularDrag) {
         applyBodySettings(b);
     }
     btRigidBody& body = *b.body;
@@ -447,7 +447,7 @@ void WorldImpl::syncBody(BodyRecord& b) {
 
 bool WorldImpl::syncRecord(ColliderRecord& r) {
     Collider& c = *r.collider;
-    if (!r.character && c.isTrigger != r.isTrigger) return false;
+    if (!r.character && c.isTrigger() != r.isTrigger) return false;
 
     const ColliderGeometry g = c.geometry();
     const Transform& t = *r.transform;

@@ -57,7 +57,7 @@ void MoneyController::onPointerDown() {
         screenPoint = cam->worldToScreenPoint(position);
         offset = position - pointerWorldPoint();
     }
-    if (auto* body = gameObject().getComponent<eng::Rigidbody>()) body->isKinematic = true;
+    if (auto* body = gameObject().getComponent<eng::Rigidbody>()) body->setKinematic(true);
     // The release ray must see the slots; at rest they stay out of the pointer's way.
     setSlotsLayer(eng::layerFromName("Default"));
 }
@@ -135,8 +135,8 @@ void MoneyController::giveChange(eng::GameObject& tray) {
     position.z = tray.transform().position().z;
     transform().setPosition(position);
     if (auto* body = gameObject().getComponent<eng::Rigidbody>()) {
-        body->isKinematic = false;
-        body->freezeRotation = false;
+        body->setKinematic(false);
+        body->setFreezeRotation(false);
     }
     gameObject().setLayer(eng::layerFromName("Ignore Raycast"));
     gameObject().setTag("Change");

@@ -21,7 +21,7 @@ namespace {
 constexpr float kThrowForce = 250;
 
 void setKinematic(eng::GameObject& object, bool kinematic) {
-    if (auto* body = object.getComponent<eng::Rigidbody>()) body->isKinematic = kinematic;
+    if (auto* body = object.getComponent<eng::Rigidbody>()) body->setKinematic(kinematic);
 }
 
 template <class ColliderKind>

@@ -41,7 +41,7 @@ protected:
             bool solid = false;
             for (const eng::Transform* t = &o->transform(); t && !solid; t = t->parent())
                 for (eng::Collider* c : t->gameObject().getComponents<eng::Collider>())
-                    if (c->enabled() && !c->isTrigger) solid = true;
+                    if (c->enabled() && !c->isTrigger()) solid = true;
             if (!solid) continue;
             for (const Vec3& p : corners) {
                 const Vec3 l = o->transform().inverseTransformPoint(p) - s->offset;

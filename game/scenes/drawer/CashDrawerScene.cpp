@@ -125,7 +125,7 @@ GameObject& moneyPiece(const Denomination& d, eng::Transform* parent, Vec3 posit
     piece.setTag(d.tag);
     const Vec3 size = d.note ? kNoteSize : Vec3(d.coinDiameter, kCoinThickness, d.coinDiameter);
     piece.addComponent<eng::BoxCollider>(Vec3(size.x, std::max(size.y, 0.04f), size.z));
-    piece.addComponent<eng::Rigidbody>().isKinematic = true;
+    piece.addComponent<eng::Rigidbody>().setKinematic(true);
     piece.addComponent<MoneyController>().myValue = d.value;
     nextChildIs(piece.transform(), CashBoxesValue::Slot::kPieceLook);
     GameObject& look =
@@ -246,11 +246,11 @@ void buildCustomer(GameObject& root, GameManag& manag) {
                                         kCustomer);
     customer.setTag("Customer");
     customer.addComponent<eng::CapsuleCollider>(0.35f, 1.8f);
-    customer.addComponent<eng::Rigidbody>().isKinematic = true;
+    customer.addComponent<eng::Rigidbody>().setKinematic(true);
 
     GameObject& trigger = props::point("CustomerSpot", &root.transform(), spot);
     auto& volume = trigger.addComponent<eng::BoxCollider>(Vec3(1.6f, 2.0f, 1.2f));
-    volume.isTrigger = true;
+    volume.setTrigger(true);
     manag.CustomerLast = &trigger.addComponent<CurrentCustomer>();
 }
 

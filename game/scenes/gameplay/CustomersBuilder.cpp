@@ -110,8 +110,8 @@ eng::GameObject& customerModel(int look, eng::Transform& holder) {
     c.addComponent<eng::Animator>();
     c.addComponent<eng::CapsuleCollider>(kCustomerRadius, kCustomerHeight, Vec3{0, kCustomerHeight / 2 - kRootLift, 0});
     auto& body = c.addComponent<eng::Rigidbody>();
-    body.isKinematic = true;
-    body.useGravity = false;
+    body.setKinematic(true);
+    body.setUseGravity(false);
     auto& customer = c.addComponent<AiCustomer>();
     customer.CashProducts = layers::mask(layers::CounterProduct);
     return c;
@@ -122,7 +122,7 @@ eng::GameObject& customerModel(int look, eng::Transform& holder) {
 eng::GameObject& volume(const char* name, eng::Transform* parent, Vec3 center, Vec3 size, const char* tag) {
     eng::GameObject& v = props::point(name, parent, center);
     if (tag) v.setTag(tag);
-    v.addComponent<eng::BoxCollider>(size).isTrigger = true;
+    v.addComponent<eng::BoxCollider>(size).setTrigger(true);
     return v;
 }
 

@@ -54,7 +54,7 @@ void buildPlayer(SceneIndex& index) {
     eng::PlayerRig rig = eng::createPlayerRig(settings);
     eng::GameObject& player = *rig.player;
     // The feet are 1 m below the root.
-    rig.controller->center = {0, kCapsuleHeight / 2 - 1.0f, 0};
+    rig.controller->setCenter({0, kCapsuleHeight / 2 - 1.0f, 0});
     rig.camera->nearClip = kNearClip;
     player.addComponent<Equip>();
 

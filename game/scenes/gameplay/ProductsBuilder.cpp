@@ -114,7 +114,7 @@ eng::GameObject& crate(int product, eng::Transform& grocery) {
     auto& text = name.addComponent<eng::Text3D>(std::string(p.name), 0.06f);
     text.color = Color::rgb(0xFFF3D6);
 
-    c.addComponent<eng::Rigidbody>().mass = 3;
+    c.addComponent<eng::Rigidbody>().setMass(3);
     c.addComponent<eng::MeshCollider>(kCrateSize);
     c.addComponent<eng::Outline>().setEnabled(false);
     auto& record = c.addComponent<GroceryCounter>();
@@ -241,7 +241,7 @@ eng::GameObject& shelfZone(Area area, eng::Transform& parent, eng::Transform& di
     eng::GameObject& z = eng::createObject(std::string(data::zoneName(area)), &parent);
     z.setLayer(layers::PlayerZone);
     z.transform().setLocalPosition((box.min + box.max) * 0.5f);
-    z.addComponent<eng::BoxCollider>(box.max - box.min).isTrigger = true;
+    z.addComponent<eng::BoxCollider>(box.max - box.min).setTrigger(true);
     auto& zone = z.addComponent<PlaceProduct>();
     zone.shelfproducts.resize(kProductCount);
     for (int i = 0; i < kProductCount; ++i) zone.shelfproducts[i].product = &displays.child(i)->gameObject();

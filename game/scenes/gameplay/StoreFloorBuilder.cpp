@@ -56,7 +56,7 @@ constexpr float kCounterYaw = L::kCounterEuler.y + 360;
 // A trigger volume: on the default layer, so the view ray never meets it.
 eng::GameObject& triggerVolume(std::string name, eng::Transform* parent, Vec3 center, Vec3 size) {
     eng::GameObject& o = props::point(std::move(name), parent, center);
-    o.addComponent<eng::BoxCollider>(size).isTrigger = true;
+    o.addComponent<eng::BoxCollider>(size).setTrigger(true);
     return o;
 }
 
@@ -65,7 +65,7 @@ void makePickable(eng::GameObject& o, const char* tag, Vec3 colliderSize, float 
     o.setTag(tag);
     o.setLayer(layers::Pickable);
     o.addComponent<eng::BoxCollider>(colliderSize);
-    o.addComponent<eng::Rigidbody>().mass = mass;
+    o.addComponent<eng::Rigidbody>().setMass(mass);
     o.addComponent<eng::Outline>().setEnabled(false);
 }
 

@@ -117,14 +117,14 @@ TEST_F(CharacterControllerTest, LightBodiesDoNotPushItAndItBarelyPushesThem) {
     bag.transform().setPosition({0, 0.5f, -2});
     bag.addComponent<BoxCollider>(Vec3(0.4f));
     auto& rb = bag.addComponent<Rigidbody>();
-    rb.useGravity = false;
+    rb.setUseGravity(false);
     rb.setVelocity({0, 0, 6});  // flung at the player
     walk({0, 0, 0}, 1.0f);
     EXPECT_NEAR(at().x, 0, 1e-3f);
     EXPECT_NEAR(at().z, 0, 1e-3f);
     EXPECT_LT(bag.transform().position().z, -0.3f);  // bounced off
     // Walking through a resting bag: the player is not stopped.
-    rb.useGravity = true;
+    rb.setUseGravity(true);
     rb.setVelocity({0, 0, 0});
     bag.transform().setPosition({0, 0.2f, 1});
     walk({0, 0, 0}, 0.5f);

@@ -51,7 +51,7 @@ protected:
     }
     eng::GameObject& trigger(const std::string& name, eng::Vec3 position, eng::Vec3 size, int layer = 0) {
         eng::GameObject& o = box(name, position, size, layer);
-        o.getComponent<eng::BoxCollider>()->isTrigger = true;
+        o.getComponent<eng::BoxCollider>()->setTrigger(true);
         return o;
     }
     // A kinematic sphere that tests move by hand.
@@ -60,7 +60,7 @@ protected:
         o.setLayer(layer);
         o.transform().setPosition(position);
         o.addComponent<eng::SphereCollider>(radius);
-        o.addComponent<eng::Rigidbody>().isKinematic = true;
+        o.addComponent<eng::Rigidbody>().setKinematic(true);
         return o;
     }
     EventLog& logOn(eng::GameObject& o) { return o.addComponent<EventLog>(); }

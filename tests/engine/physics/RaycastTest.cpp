@@ -49,7 +49,7 @@ TEST_F(RaycastTest, CarriedObjectWithItsColliderOffIsNotStruck) {
     GameObject& crate = createObject("Crate", &hold.transform());
     crate.setLayer(8);
     auto& rb = crate.addComponent<Rigidbody>();
-    rb.isKinematic = true;
+    rb.setKinematic(true);
     GameObject& lid = createObject("Lid", &crate.transform());
     auto& collider = lid.addComponent<BoxCollider>(Vec3(0.4f));
     lid.setLayer(8);
@@ -134,7 +134,7 @@ TEST_F(RaycastTest, ShapesFollowScaleCentreAndKind) {
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 
     // Changes to the shape's fields are seen at the next query of a frame.
-    scaled.getComponent<BoxCollider>()->size = {1, 1, 0.5f};
+    scaled.getComponent<BoxCollider>()->setSize({1, 1, 0.5f});
     frames(1);
     ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);

@@ -16,7 +16,7 @@ protected:
         o.setLayer(6);
         o.transform().setPosition(position);
         o.addComponent<BoxCollider>(Vec3(0.4f));
-        o.addComponent<Rigidbody>().mass = mass;
+        o.addComponent<Rigidbody>().setMass(mass);
         return o;
     }
 };
@@ -42,14 +42,14 @@ TEST_F(RigidbodyTest, ThrownBagLandsInTheBinAndEntersItOnce) {
     garbage.transform().setParent(&hold.transform(), false);
     garbage.transform().setLocalPosition({0, 0, 0});
     auto& rb = *garbage.getComponent<Rigidbody>();
-    rb.isKinematic = true;
+    rb.setKinematic(true);
     garbage.getComponent<BoxCollider>()->setEnabled(false);
     frames(3);
     EXPECT_NEAR(garbage.transform().position().y, 1.4f, 1e-4f);
 
     // Throw: free it, collider on, force 250 along the view for one step.
     garbage.transform().setParent(nullptr);
-    rb.isKinematic = false;
+    rb.setKinematic(false);
     garbage.getComponent<BoxCollider>()->setEnabled(true);
     rb.addForce(camera.transform().forward() * 250.0f, ForceMode::Force);
     frames(1);
@@ -78,7 +78,7 @@ TEST_F(RigidbodyTest, ForceIsSpreadOverOneStepImpulseActsAtOnce) {
     for (const Case& c : cases) {
         GameObject& o = bag({0, 10, 0}, c.mass);
         auto& rb = *o.getComponent<Rigidbody>();
-        rb.useGravity = false;
+        rb.setUseGravity(false);
         rb.addForce({c.force, 0, 0}, c.mode);
         EXPECT_EQ(rb.velocity(), Vec3(0));  // applied at the step, not at once
         frames(1);
@@ -116,7 +116,7 @@ TEST_F(RigidbodyTest, KinematicFollowsItsParentAndSwitchesBothWays) {
     // Pick up: kinematic, under the hold point.
     GameObject& hold = createObject("Hold");
     hold.transform().setPosition({1, 1.5f, 1});
-    rb.isKinematic = true;
+    rb.setKinematic(true);
     o.transform().setParent(&hold.transform(), false);
     o.transform().setLocalPosition({0, 0, 0});
     for (int i = 0; i < 10; ++i) {
@@ -131,7 +131,7 @@ TEST_F(RigidbodyTest, KinematicFollowsItsParentAndSwitchesBothWays) {
     EXPECT_EQ(hit.bodyOwner, &o);
     // Drop: dynamic again, falls from where it is.
     o.transform().setParent(nullptr);
-    rb.isKinematic = false;
+    rb.setKinematic(false);
     frames(100);
     EXPECT_NEAR(o.transform().position().x, 1.9f, 0.05f);
     EXPECT_NEAR(o.transform().position().y, 0.2f, 0.02f);
@@ -164,7 +164,7 @@ TEST_F(RigidbodyTest, FreezeRotationKeepsItsTurn) {
         SCOPED_TRACE(freeze);
         GameObject& o = bag({0, 1, 0});
         o.transform().setEulerAngles({0, 0, 30});
-        o.getComponent<Rigidbody>()->freezeRotation = freeze;
+        o.getComponent<Rigidbody>()->setFreezeRotation(freeze);
         frames(150);
         const float turned = angleBetween(o.transform().rotation(), eulerToQuat({0, 0, 30}));
         if (freeze) EXPECT_LT(turned, 0.01f);

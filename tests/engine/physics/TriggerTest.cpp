@@ -146,13 +146,13 @@ TEST_F(TriggerTest, TwoStaticCollidersNeverFireAMovingOneDoes) {
     frames(2);
     EXPECT_TRUE(zoneLog->take().empty());
     // A kinematic body makes it a moving collider.
-    shelfItem.addComponent<Rigidbody>().isKinematic = true;
+    shelfItem.addComponent<Rigidbody>().setKinematic(true);
     frames(1);
     EXPECT_EQ(zoneLog->take(), Events{"enter Item"});
     // A static collider under a moving volume fires too.
     GameObject& lid = trigger("Lid", {10, 0, 0}, Vec3(1));
     EventLog& lidLog = logOn(lid);
-    lid.addComponent<Rigidbody>().isKinematic = true;
+    lid.addComponent<Rigidbody>().setKinematic(true);
     box("Floor", {10, -0.4f, 0}, {3, 0.2f, 3});
     frames(1);
     EXPECT_EQ(lidLog.take(), Events{"enter Floor"});
@@ -182,7 +182,7 @@ TEST_F(TriggerTest, TheLayerMatrixDecidesWhatAVolumeSees) {
 TEST_F(TriggerTest, EventsReachTheBodyOwnerAndTheColliderObject) {
     GameObject& cart = createObject("Cart");
     cart.transform().setPosition({0, 0, -5});
-    cart.addComponent<Rigidbody>().isKinematic = true;
+    cart.addComponent<Rigidbody>().setKinematic(true);
     EventLog& cartLog = logOn(cart);
     GameObject& basket = createObject("Basket", &cart.transform());
     basket.addComponent<BoxCollider>(Vec3(0.3f));

@@ -123,7 +123,7 @@ protected:
     // Whether a customer (radius 0.3) standing at floor point p overlaps the box volume.
     static bool inside(const eng::GameObject& volume, Vec3 p) {
         const auto* box = volume.getComponent<eng::BoxCollider>();
-        const Vec3 c = volume.transform().position(), h = box->size * 0.5f + Vec3{0.3f, 0, 0.3f};
+        const Vec3 c = volume.transform().position(), h = box->size() * 0.5f + Vec3{0.3f, 0, 0.3f};
         return std::abs(p.x - c.x) < h.x && std::abs(p.z - c.z) < h.z;
     }
     using Names = std::vector<std::string>;

@@ -120,7 +120,7 @@ TEST_F(CashDrawerSceneTest, GivingChangeLowersTheAmountUntilTheGivenPiecesAreCle
     EXPECT_TRUE(first->compareTag("Change"));
     EXPECT_EQ(first->layer(), game::layers::IgnoreRaycast);
     EXPECT_EQ(first->transform().parent(), nullptr);
-    EXPECT_FALSE(first->getComponent<eng::Rigidbody>()->isKinematic);
+    EXPECT_FALSE(first->getComponent<eng::Rigidbody>()->isKinematic());
     EXPECT_NEAR(first->transform().position().z, trayPoint().z, 1e-4f);
 
     // Worth more than what is left: it goes back and the amount stays.
@@ -417,11 +417,11 @@ TEST_F(CashDrawerPartsTest, PriceTagCustomerTriggerDropCounterAndCountDisplay) {
 
     // Only objects tagged "Customer" are remembered by the trigger.
     GameObject& spot = eng::createObject("Spot");
-    spot.addComponent<eng::BoxCollider>(Vec3(2, 2, 2)).isTrigger = true;
+    spot.addComponent<eng::BoxCollider>(Vec3(2, 2, 2)).setTrigger(true);
     auto& last = spot.addComponent<game::CurrentCustomer>();
     GameObject& stranger = eng::createObject("Stranger");
     stranger.addComponent<eng::BoxCollider>(Vec3(0.5f, 0.5f, 0.5f));
-    stranger.addComponent<eng::Rigidbody>().isKinematic = true;
+    stranger.addComponent<eng::Rigidbody>().setKinematic(true);
 
     engine().tick();
     EXPECT_EQ(first.text(), "$2.5");
@@ -442,7 +442,7 @@ TEST_F(CashDrawerPartsTest, PriceTagCustomerTriggerDropCounterAndCountDisplay) {
     GameObject& customer = eng::createObject("Customer");
     customer.setTag("Customer");
     customer.addComponent<eng::BoxCollider>(Vec3(0.5f, 0.5f, 0.5f));
-    customer.addComponent<eng::Rigidbody>().isKinematic = true;
+    customer.addComponent<eng::Rigidbody>().setKinematic(true);
     frames(2);
     EXPECT_EQ(boxes.TotalMoneyInBox->text(), "1");
     EXPECT_FALSE(empty.activeSelf());

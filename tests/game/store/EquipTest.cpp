@@ -326,7 +326,7 @@ TEST_F(EquipTest, GarbageBagIsCarriedSmallAndThrownAtScale04) {
     EXPECT_TRUE(near(bag.transform().position(), hold.position()));
     EXPECT_TRUE(near(bag.transform().localScale(), {0.2f, 0.2f, 0.2f}));
     EXPECT_NEAR(bag.transform().localEulerAngles().x, 85, 0.01);
-    EXPECT_TRUE(bag.getComponent<eng::Rigidbody>()->isKinematic);
+    EXPECT_TRUE(bag.getComponent<eng::Rigidbody>()->isKinematic());
     EXPECT_FALSE(bag.getComponent<eng::BoxCollider>()->enabled());
     EXPECT_FALSE(equip->CrateCheck);
     EXPECT_TRUE(equip->CheckNews);
@@ -346,7 +346,7 @@ TEST_F(EquipTest, GarbageBagIsCarriedSmallAndThrownAtScale04) {
     EXPECT_EQ(stray.transform().parent(), nullptr);
     EXPECT_TRUE(near(bag.transform().localScale(), {0.4f, 0.4f, 0.4f}));
     EXPECT_TRUE(equip->CrateCheck);
-    EXPECT_FALSE(bag.getComponent<eng::Rigidbody>()->isKinematic);
+    EXPECT_FALSE(bag.getComponent<eng::Rigidbody>()->isKinematic());
     EXPECT_TRUE(bag.getComponent<eng::BoxCollider>()->enabled());
     frames(1);
     // A push along the view (force over one step: 250 / 1 kg x 0.02 s).
@@ -365,7 +365,7 @@ TEST_F(EquipTest, GarbagePickedUpAgainAtStep3ShowsTheThrowHintAgain) {
     engine().runSeconds(4.1f);
     ASSERT_FALSE(shown(hub->task));
     bag.transform().setPosition(eyes() + eng::Vec3{0, 0, 1.5f});
-    bag.getComponent<eng::Rigidbody>()->isKinematic = true;
+    bag.getComponent<eng::Rigidbody>()->setKinematic(true);
     look(0);
     ASSERT_TRUE(press(equip->Pickbtn));
     EXPECT_TRUE(shown(hub->task));
@@ -427,7 +427,7 @@ TEST_F(EquipTest, CratePickMovesStep16AndShowsItsStock) {
     EXPECT_EQ(box.transform().siblingIndex(), 3);
     EXPECT_FALSE(equip->lastCrateThrownEmpty());  // it still holds items
     box.transform().setPosition(eyes() + eng::Vec3{0, 0, 2.5f});
-    box.getComponent<eng::Rigidbody>()->isKinematic = true;
+    box.getComponent<eng::Rigidbody>()->setKinematic(true);
     look(0);
     ASSERT_TRUE(press(equip->Pickbtn));
     EXPECT_TRUE(shown(hub->PickProductTut));
@@ -468,7 +468,7 @@ TEST_F(EquipTest, TheFridgeDoorFollowsThePlayerInAndOutOfTheFridgeArea) {
         eng::GameObject& o = eng::createObject(name);
         o.setTag("Rackenter");
         o.transform().setPosition(at);
-        o.addComponent<eng::BoxCollider>(eng::Vec3{2, 3, 2}).isTrigger = true;
+        o.addComponent<eng::BoxCollider>(eng::Vec3{2, 3, 2}).setTrigger(true);
     };
     volume("racksEnter1", {10, 1.4f, 0});
     volume("racksEnter3", {-10, 1.4f, 0});

@@ -29,7 +29,7 @@ protected:
         buildRig();
         eng::GameObject& inner = eng::createObject("DustbinInner");
         inner.transform().setPosition(kBinAt);
-        inner.addComponent<eng::BoxCollider>(eng::Vec3{1, 1, 1}).isTrigger = true;
+        inner.addComponent<eng::BoxCollider>(eng::Vec3{1, 1, 1}).setTrigger(true);
         bin = &inner.addComponent<Garbagebin>();
         frames(1);
     }
@@ -40,7 +40,7 @@ protected:
         o.setTag(tag);
         o.setLayer(layer);
         o.addComponent<eng::BoxCollider>(eng::Vec3{0.3f, 0.3f, 0.3f});
-        o.addComponent<eng::Rigidbody>().isKinematic = true;
+        o.addComponent<eng::Rigidbody>().setKinematic(true);
         o.transform().setPosition(kBinAt);
         frames(1);
         return o;
@@ -50,7 +50,7 @@ protected:
         o.setTag("Crates");
         o.setLayer(game::layers::Pickable);
         o.addComponent<eng::BoxCollider>(eng::Vec3{0.3f, 0.3f, 0.3f});
-        o.addComponent<eng::Rigidbody>().isKinematic = true;
+        o.addComponent<eng::Rigidbody>().setKinematic(true);
         o.addComponent<game::GroceryCounter>().totalGrocery = items;
         o.transform().setPosition(kBinAt);
         frames(1);
@@ -254,7 +254,7 @@ protected:
         buildRig();
         eng::GameObject& volume = eng::createObject("BinApproach");
         volume.transform().setPosition(kLidVolumeAt);
-        volume.addComponent<eng::BoxCollider>(eng::Vec3{3, 3, 3}).isTrigger = true;
+        volume.addComponent<eng::BoxCollider>(eng::Vec3{3, 3, 3}).setTrigger(true);
         lid = &volume.addComponent<TriggerBinOpen>();
         eng::GameObject& cap = eng::createObject("Bincap");
         // The lid's tween is left enabled: the code restarts and reverses it but never switches it on.

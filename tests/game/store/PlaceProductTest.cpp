@@ -128,7 +128,7 @@ public:
     // Puts a crate in the player's hand, as picking it up does.
     eng::GameObject& carry(eng::GameObject& object) {
         object.setActive(true);
-        if (auto* body = object.getComponent<eng::Rigidbody>()) body->isKinematic = true;
+        if (auto* body = object.getComponent<eng::Rigidbody>()) body->setKinematic(true);
         if (auto* collider = object.getComponent<eng::Collider>()) collider->setEnabled(false);
         object.transform().setParent(equip->CameraTransform.get(), false);
         object.transform().setLocalPosition({0, 0, 0});
@@ -491,7 +491,7 @@ TEST_F(ProductsInStoreTest, TheSceneHoldsCratesShelvesAndZonesInProductOrder) {
         eng::GameObject& z = object(name);
         EXPECT_EQ(z.layer(), game::layers::PlayerZone);
         ASSERT_NE(z.getComponent<eng::BoxCollider>(), nullptr);
-        EXPECT_TRUE(z.getComponent<eng::BoxCollider>()->isTrigger);
+        EXPECT_TRUE(z.getComponent<eng::BoxCollider>()->isTrigger());
         auto& list = z.getComponent<PlaceProduct>()->shelfproducts;
         ASSERT_EQ(int(list.size()), game::data::kProductCount);
         for (int i = 0; i < game::data::kProductCount; ++i) EXPECT_EQ(list[i].product.get(), &shelves.child(i)->gameObject());

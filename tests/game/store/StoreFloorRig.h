@@ -139,7 +139,7 @@ protected:
     // A pickable the way the scene builds them: rigid body, collider and highlight on layer 6.
     eng::GameObject& pickable(const char* name, const char* tag, float right, float forward = 2.5f) {
         eng::GameObject& o = target(name, game::layers::Pickable, right, forward, tag);
-        o.addComponent<eng::Rigidbody>().useGravity = false;
+        o.addComponent<eng::Rigidbody>().setUseGravity(false);
         return o;
     }
 
@@ -159,7 +159,7 @@ protected:
         o.setLayer(game::layers::Pickable);
         o.transform().setPosition(eyes() + eng::Vec3{0, 0, 2.5f});
         o.addComponent<eng::MeshCollider>(eng::Vec3{0.5f, 0.5f, 0.5f});
-        o.addComponent<eng::Rigidbody>().useGravity = false;
+        o.addComponent<eng::Rigidbody>().setUseGravity(false);
         o.addComponent<eng::Outline>().setEnabled(false);
         o.addComponent<game::GroceryCounter>().totalGrocery = items;
         return o;

@@ -21,7 +21,7 @@ protected:
         buildRig();
         eng::GameObject& trigger = eng::createObject("GateTrigger");
         trigger.transform().setPosition(kGateVolume);
-        trigger.addComponent<eng::BoxCollider>(eng::Vec3{3, 3, 3}).isTrigger = true;
+        trigger.addComponent<eng::BoxCollider>(eng::Vec3{3, 3, 3}).setTrigger(true);
         gate = &trigger.addComponent<triggeropengate>();
         eng::GameObject& leaf = eng::createObject("Rightgate");
         leaf.addComponent<eng::Tween>(eng::TweenSettings::rotation({0, 0, 0}, {-88, 0, 0}, 1.2f)).setEnabled(false);
@@ -47,7 +47,7 @@ protected:
         eng::GameObject& c = eng::createObject("Customer");
         c.setTag("Customer");
         c.addComponent<eng::BoxCollider>(eng::Vec3{0.5f, 1.8f, 0.5f});
-        c.addComponent<eng::Rigidbody>().isKinematic = true;
+        c.addComponent<eng::Rigidbody>().setKinematic(true);
         c.transform().setPosition(kGateVolume);
         frames(1);
     }
