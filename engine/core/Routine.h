@@ -26,19 +26,24 @@ enum class WaitKind : uint8_t { None, Running, GameTime, RealTime, NextFrame, Un
 // What a suspended routine waits for. The wait writes it here (a routine and the routines it awaits
 // share one record); the scheduler files it once the routine is back, so a wait costs a few stores.
 struct RoutineWait {
-    std::coroutine_handle<> leaf;                  // the innermost routine, resumed when the wait is over
+    // The innermost routine, resumed when the wait is over: set where a routine awaits another and where
+    // that one ends, so a wait itself need not write it.
+    std::coroutine_handle<> leaf;
     const std::function<bool()>* until = nullptr;  // the awaiter's condition, alive while suspended
     float seconds = 0;
     WaitKind kind = WaitKind::None;
+    bool stopped = false;  // finished or cancelled: never resumed again
 };
-[[gnu::cold]] void waitOutsideRoutine();
+class Scheduler;
 }  // namespace detail
 
 class Routine {
 public:
     struct promise_type {
         std::coroutine_handle<> continuation;  // the routine that awaits this one, if nested
-        detail::RoutineWait* wait = nullptr;   // the record of the run this routine belongs to
+        // The record of the run this routine belongs to: set before its first segment, as only the
+        // scheduler resumes a routine (or a routine it runs awaits one).
+        detail::RoutineWait* wait = nullptr;
         // Frames come from a pool of same-sized blocks: routines started together sit together in
         // memory, and starting one seldom reaches the general allocator.
         static void* operator new(std::size_t size);
@@ -63,8 +68,6 @@ public:
     ~Routine();
 
     bool valid() const { return bool(handle_); }
-    // Hands the coroutine frame over (to the scheduler).
-    Handle release() { auto h = handle_; handle_ = {}; return h; }
 
     // Awaiting a routine runs it to its end; its first segment runs at once.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
@@ -72,7 +75,10 @@ public:
     void await_resume() const noexcept {}
 
 private:
+    friend class detail::Scheduler;
     explicit Routine(Handle h) : handle_(h) {}
+    // Hands the coroutine frame over to the scheduler.
+    Handle release() { auto h = handle_; handle_ = {}; return h; }
     Handle handle_;
 };
 
@@ -92,17 +98,10 @@ namespace detail {
 // Each wait writes only what its kind reads.
 inline RoutineWait* waitRecord(Routine::Handle h, WaitKind kind) {
     RoutineWait* w = h.promise().wait;
-    if (!w) {
-        waitOutsideRoutine();
-        return nullptr;
-    }
-    w->leaf = h;
     w->kind = kind;
     return w;
 }
-inline void recordTimedWait(Routine::Handle h, WaitKind kind, float seconds) {
-    if (RoutineWait* w = waitRecord(h, kind)) w->seconds = seconds;
-}
+inline void recordTimedWait(Routine::Handle h, WaitKind kind, float seconds) { waitRecord(h, kind)->seconds = seconds; }
 }  // namespace detail
 
 struct WaitSeconds {
@@ -129,7 +128,7 @@ struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle h) const {
-        if (detail::RoutineWait* w = detail::waitRecord(h, detail::WaitKind::Until)) w->until = &condition;
+        detail::waitRecord(h, detail::WaitKind::Until)->until = &condition;
     }
     void await_resume() const noexcept {}
 };

@@ -11,8 +11,6 @@
 
 namespace eng::detail {
 
-void waitOutsideRoutine() { log::error("A routine waited outside of a routine started by a behaviour"); }
-
 namespace {
 
 constexpr double kEpsilon = 1e-6;
@@ -35,7 +33,7 @@ void mergeInto(std::vector<T>& a, std::vector<T>& b, std::vector<T>& out, Less l
 
 void TimerHeap::place(size_t i, RoutineRun* run) {
     items_[i] = run;
-    run->heapIndex = i;
+    run->heapIndex = uint32_t(i);
 }
 
 void TimerHeap::siftUp(size_t i) {
@@ -84,6 +82,28 @@ void TimerHeap::clear() {
     items_.clear();
 }
 
+// ---------------------------------------------------------------- run records
+
+RoutineRun* RunPool::take() {
+    if (free_.empty()) {
+        blocks_.push_back(std::make_unique<RoutineRun[]>(kBlock));
+        addFree(blocks_.back().get());
+    }
+    RoutineRun* run = free_.back();
+    free_.pop_back();
+    *run = RoutineRun{};
+    return run;
+}
+
+void RunPool::addFree(RoutineRun* block) {
+    for (size_t i = kBlock; i-- > 0;) free_.push_back(block + i);
+}
+
+void RunPool::reset() {
+    free_.clear();
+    for (size_t b = blocks_.size(); b-- > 0;) addFree(blocks_[b].get());
+}
+
 // ---------------------------------------------------------------- scheduler
 
 Scheduler::~Scheduler() { clear(); }
@@ -94,7 +114,7 @@ Scheduler::~Scheduler() { clear(); }
     run.kind = WaitKind::Running;  // until the segment records a wait
     run.leaf.resume();
     // The root's final suspension marks the run finished.
-    if (run.finished | run.cancelled) {
+    if (run.stopped) {
         run.kind = WaitKind::None;
         ended(run);  // a wait it recorded is void: it never resumes
         return;
@@ -102,7 +122,6 @@ Scheduler::~Scheduler() { clear(); }
     run.seq = nextSeq_++;
     if (run.kind == WaitKind::NextFrame) {
         nextFrame_.push_back(&run);
-        run.inList = true;
     } else {
         file(run);
     }
@@ -120,7 +139,6 @@ void Scheduler::file(RoutineRun& run) {
             break;
         case WaitKind::Until:
             conditions_.push_back(&run);
-            run.inList = true;
             break;
         case WaitKind::Running: run.kind = WaitKind::None; break;  // suspended on something else: never resumed
         case WaitKind::NextFrame: break;  // filed by resume
@@ -131,9 +149,9 @@ void Scheduler::file(RoutineRun& run) {
 RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
     if (!routine.valid()) return {};
     const uint64_t id = nextId_++;
-    RoutineRun& ref = runs_.try_emplace(id).first->second;
+    RoutineRun& ref = *pool_.take();
+    runs_.emplace(id, Entry{&ref, &owner});
     ref.id = id;
-    ref.owner = &owner;
     auto handle = routine.release();
     handle.promise().wait = &ref;
     ref.root = handle;
@@ -160,10 +178,10 @@ void Scheduler::schedule(Behaviour& owner, std::function<void(Behaviour&)> call,
 }
 
 void Scheduler::cancelRoutines(const Behaviour* owner) {
-    for (auto& [id, r] : runs_)
-        if (r.owner == owner && !r.cancelled) {
-            r.cancelled = true;
-            ended(r);
+    for (auto& [id, e] : runs_)
+        if (e.owner == owner && !e.run->stopped) {
+            e.run->stopped = true;
+            ended(*e.run);
         }
     if (depth_ == 0) sweep();
 }
@@ -189,7 +207,7 @@ void Scheduler::ended(RoutineRun& run) {
 // lists kept in scheduling order, so merges replace a sort. A wait begun in this frame is never due.
 void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
     auto dueBefore = [](const Due& a, const Due& b) { return a.key != b.key ? a.key < b.key : a.seq < b.seq; };
-    auto usable = [&](const RoutineRun* r) { return !r->cancelled && !r->finished && !r->executing() && !begunThisFrame(r); };
+    auto usable = [&](const RoutineRun* r) { return !r->stopped && !r->executing() && !begunThisFrame(r); };
 
     // Game-time waits and delayed calls.
     timed_.clear();
@@ -239,7 +257,7 @@ void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
         for (size_t j = i; j > 0 && realDue_[j]->seq < realDue_[j - 1]->seq; --j) std::swap(realDue_[j], realDue_[j - 1]);
 
     // Next-frame waits: usually every one is from an earlier frame and the list changes hands whole.
-    // (Taken runs keep their list mark until they wait again; a stale mark costs a sweep a scan.)
+    // (Taken runs keep their kind until resumed, so they look listed; a stale look costs a sweep a scan.)
     frameDue_.clear();
     if (!nextFrame_.empty() && !begunThisFrame(nextFrame_.back())) {
         std::swap(nextFrame_, frameDue_);
@@ -253,7 +271,6 @@ void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
     size_t kept = 0;
     for (RoutineRun* r : conditions_) {
         if (usable(r) && r->until && *r->until && (*r->until)()) {
-            r->inList = false;
             due_.push_back({now, r->seq, r, 0});
         } else {
             conditions_[kept++] = r;
@@ -287,7 +304,7 @@ void Scheduler::runDue() {
     ++depth_;
     for (const Due& d : due_) {
         if (d.run) {
-            if (d.run->cancelled || d.run->finished || d.run->executing()) continue;
+            if (d.run->stopped || d.run->executing()) continue;
             resume(*d.run);
         } else {
             // dueCalls_ does not grow meanwhile: calls scheduled now go to the heap.
@@ -300,7 +317,7 @@ void Scheduler::runDue() {
         }
     }
     for (RoutineRun* r : frameDue_)
-        if (!(r->cancelled | r->finished)) resume(*r);  // queued runs are never running
+        if (!r->stopped) resume(*r);  // queued runs are never running
     --depth_;
     due_.clear();
     frameDue_.clear();
@@ -320,7 +337,7 @@ void Scheduler::sweep() {
     for (RoutineRun* r : sweeping_) {
         if (r->executing()) continue;
         if (r->heapIndex != RoutineRun::kNotQueued) (r->kind == WaitKind::RealTime ? realTimers_ : gameTimers_).remove(r);
-        inLists |= r->inList;
+        inLists |= r->listed();
     }
     if (inLists) {
         auto leaving = [](const RoutineRun* r) { return r->ended && !r->executing(); };
@@ -334,18 +351,19 @@ void Scheduler::sweep() {
         }
         if (r->root) r->root.destroy();
         runs_.erase(r->id);
+        pool_.give(r);
     }
     sweeping_.clear();
 }
 
 bool Scheduler::isRunning(uint64_t id) const {
     auto it = runs_.find(id);
-    return it != runs_.end() && !it->second.finished && !it->second.cancelled;
+    return it != runs_.end() && !it->second.run->stopped;
 }
 
 size_t Scheduler::routineCount() const {
     return size_t(std::count_if(runs_.begin(), runs_.end(),
-                                [](auto& r) { return !r.second.finished && !r.second.cancelled; }));
+                                [](auto& e) { return !e.second.run->stopped; }));
 }
 
 size_t Scheduler::pendingCallCount() const {
@@ -353,12 +371,13 @@ size_t Scheduler::pendingCallCount() const {
 }
 
 void Scheduler::clear() {
-    for (auto& [id, r] : runs_)
-        if (r.root && !r.executing()) r.root.destroy();
+    for (auto& [id, e] : runs_)
+        if (e.run->root && !e.run->executing()) e.run->root.destroy();
     // The heaps mark the runs they hold, so they go before the runs themselves.
     gameTimers_.clear();
     realTimers_.clear();
     runs_.clear();
+    pool_.reset();
     nextFrame_.clear();
     conditions_.clear();
     ended_.clear();
@@ -430,8 +449,12 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
-    if (h.promise().continuation) return h.promise().continuation;
-    if (h.promise().wait) static_cast<detail::RoutineRun*>(h.promise().wait)->finished = true;
+    detail::RoutineWait* wait = h.promise().wait;
+    if (h.promise().continuation) {
+        wait->leaf = h.promise().continuation;
+        return h.promise().continuation;
+    }
+    wait->stopped = true;
     return std::noop_coroutine();
 }
 
@@ -461,6 +484,7 @@ Routine::~Routine() {
 std::coroutine_handle<> Routine::await_suspend(Handle awaiting) {
     handle_.promise().continuation = awaiting;
     handle_.promise().wait = awaiting.promise().wait;
+    handle_.promise().wait->leaf = handle_;
     return handle_;
 }
 

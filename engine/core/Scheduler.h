@@ -20,21 +20,36 @@ class Behaviour;
 namespace eng::detail {
 
 // One run of a routine: its wait (written by the wait itself) and where the scheduler keeps it.
-// What a resume touches comes first, so it reads and writes one cache line of the record.
+// One cache line: a resume reads and writes nothing else of the run.
 struct alignas(64) RoutineRun : RoutineWait {
-    static constexpr size_t kNotQueued = size_t(-1);
-    bool inList = false;  // in the next-frame or condition list
-    bool finished = false;
-    bool cancelled = false;
-    bool ended = false;  // queued for freeing
+    static constexpr uint32_t kNotQueued = uint32_t(-1);
+    bool ended = false;                // queued for freeing
+    uint32_t heapIndex = kNotQueued;  // in its timer heap while a timed wait is queued
     std::coroutine_handle<> root;
     uint64_t seq = 0;  // also tells whether the wait began in the frame being run
     double due = 0;
     uint64_t id = 0;
-    Behaviour* owner = nullptr;
-    size_t heapIndex = kNotQueued;  // in its timer heap while a timed wait is queued
     // From its resume until it records a wait or ends: its frame must not be freed meanwhile.
     bool executing() const { return kind == WaitKind::Running; }
+    // Possibly in the next-frame or condition list (a run taken from it keeps its kind until resumed).
+    bool listed() const { return kind == WaitKind::NextFrame || kind == WaitKind::Until; }
+};
+static_assert(sizeof(RoutineRun) == 64);
+
+// Records of runs in blocks that never move, handed out in address order and reused last freed first,
+// so the records of routines started together sit together, as their frames do.
+class RunPool {
+public:
+    RoutineRun* take();
+    void give(RoutineRun* run) { free_.push_back(run); }
+    // Every record is free again (none is in use).
+    void reset();
+
+private:
+    static constexpr size_t kBlock = 256;
+    void addFree(RoutineRun* block);
+    std::vector<std::unique_ptr<RoutineRun[]>> blocks_;
+    std::vector<RoutineRun*> free_;
 };
 
 struct DelayedCall {
@@ -101,7 +116,12 @@ private:
     bool begunThisFrame(const RoutineRun* run) const { return run->seq >= frameFirstSeq_; }
     void sweep();
 
-    std::unordered_map<uint64_t, RoutineRun> runs_;  // nodes keep their place
+    struct Entry {
+        RoutineRun* run;
+        Behaviour* owner;
+    };
+    RunPool pool_;
+    std::unordered_map<uint64_t, Entry> runs_;  // by id
     TimerHeap gameTimers_, realTimers_;
     std::vector<RoutineRun*> nextFrame_, conditions_;
     std::vector<DelayedCall> calls_;  // a heap by (due, seq)
