@@ -105,17 +105,21 @@ void AiCustomer::uncount() {
     eng::log::info("CustomerCount is " + eng::text::intText(GlobalValues::CustomerCount));
 }
 
+// These run for every customer every frame: each reference is looked up once.
 void AiCustomer::setWalking(bool walking) {
-    if (Anim) Anim->setBool("walk", walking);
+    if (eng::Animator* anim = Anim.get()) anim->setBool("walk", walking);
 }
 
 void AiCustomer::setDestination(const eng::Ref<eng::Transform>& point) {
-    if (Agent && point) Agent->setDestination(point->position());
+    eng::NavAgent* agent = Agent.get();
+    const eng::Transform* to = point.get();
+    if (agent && to) agent->setDestination(to->position());
 }
 
 float AiCustomer::distanceTo(const eng::Ref<eng::Transform>& point) const {
-    if (!point) return std::numeric_limits<float>::infinity();
-    return eng::distance(transform().position(), point->position());
+    const eng::Transform* to = point.get();
+    if (!to) return std::numeric_limits<float>::infinity();
+    return eng::distance(transform().position(), to->position());
 }
 
 }  // namespace game
