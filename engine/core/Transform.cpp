@@ -27,9 +27,26 @@ void Transform::changed() {
 
 void Transform::invalidateWorld() {
     if (!worldValid_ && !matrixValid_) return;
+    const bool wasRead = worldValid_;
     worldValid_ = false;
     matrixValid_ = false;
+    if (wasRead)
+        for (PoseListener* l = poseListeners_; l; l = l->nextListener_) l->poseChanged();
     for (Transform* child : children_) child->invalidateWorld();
+}
+
+void Transform::addPoseListener(PoseListener& listener) {
+    listener.nextListener_ = poseListeners_;
+    poseListeners_ = &listener;
+}
+
+void Transform::removePoseListener(PoseListener& listener) {
+    for (PoseListener** l = &poseListeners_; *l; l = &(*l)->nextListener_)
+        if (*l == &listener) {
+            *l = listener.nextListener_;
+            listener.nextListener_ = nullptr;
+            return;
+        }
 }
 
 void Transform::updateWorld() const {

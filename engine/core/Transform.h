@@ -59,6 +59,24 @@ public:
     // object was reparented. Keep the value read and compare it to skip work for what did not move.
     uint64_t poseVersion() const { return world().version; }
 
+    // Told when the world pose may have changed, as poseVersion() grows: at the first change after
+    // each read of the world pose, so a listener that reads the pose (or its version) when it acts on
+    // the call hears of every later change. The call must not change transforms or listeners.
+    class PoseListener {
+    public:
+        virtual void poseChanged() = 0;
+
+    protected:
+        ~PoseListener() = default;
+
+    private:
+        friend class Transform;
+        PoseListener* nextListener_ = nullptr;
+    };
+    // A listener stays until removed; remove it before the transform goes (copies have none).
+    void addPoseListener(PoseListener& listener);
+    void removePoseListener(PoseListener& listener);
+
 private:
     friend class Engine;
     void linkChild(Transform* child, int index = -1);
@@ -88,6 +106,7 @@ private:
     std::vector<Transform*> children_;
     uint64_t localVersion_ = 0;
     mutable World world_;
+    PoseListener* poseListeners_ = nullptr;
     // A valid cache implies valid caches above: invalidation stops where it finds one already dropped.
     mutable bool worldValid_ = false;
     mutable bool matrixValid_ = false;

@@ -95,6 +95,41 @@ TEST_F(TransformTest, CachedWorldPoseFollowsChangesAboveAndVersionGrowsOnlyThen)
     expectNear(t.lossyScale(), {1, 1, 1});
 }
 
+struct CountingListener : Transform::PoseListener {
+    int calls = 0;
+    void poseChanged() override { ++calls; }
+};
+
+// A listener that reads the pose when told must hear of every change that reaches it, from above as
+// well, and of nothing else.
+TEST_F(TransformTest, PoseListenersHearOfEachChangeThatReachesThemAfterARead) {
+    GameObject& root = createObject("root");
+    GameObject& leaf = createObject("leaf", &root.transform());
+    GameObject& other = createObject("other");
+    Transform& t = leaf.transform();
+    CountingListener first, second;
+    t.addPoseListener(first);
+    t.addPoseListener(second);
+    t.poseVersion();
+
+    root.transform().setPosition({1, 0, 0});
+    leaf.transform().setLocalPosition({0, 1, 0});  // not read since the first change: nothing new
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(second.calls, 1);
+    expectNear(t.position(), {1, 1, 0});
+
+    other.transform().setPosition({5, 5, 5});
+    EXPECT_EQ(first.calls, 1) << "an unrelated move";
+    t.setParent(&other.transform());
+    EXPECT_EQ(first.calls, 2) << "a reparent";
+    t.poseVersion();
+    t.removePoseListener(first);
+    other.transform().setLocalEulerAngles({0, 90, 0});
+    EXPECT_EQ(first.calls, 2) << "removed";
+    EXPECT_EQ(second.calls, 3);
+    t.removePoseListener(second);
+}
+
 TEST_F(TransformTest, InactiveParentHidesChildren) {
     GameObject& parent = createObject("parent");
     GameObject& child = createObject("child", &parent.transform());
