@@ -10,9 +10,15 @@ public:
     explicit BoxCollider(Vec3 size, Vec3 center = {0, 0, 0}) : center_(center), size_(size) {}
 
     Vec3 center() const { return center_; }
-    void setCenter(const Vec3& center) { center_ = center; }
+    void setCenter(const Vec3& center) {
+        center_ = center;
+        shapeChanged();
+    }
     Vec3 size() const { return size_; }
-    void setSize(const Vec3& size) { size_ = size; }
+    void setSize(const Vec3& size) {
+        size_ = size;
+        shapeChanged();
+    }
 
     ColliderGeometry geometry() const override {
         ColliderGeometry g;

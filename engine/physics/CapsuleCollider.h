@@ -13,11 +13,20 @@ public:
         : center_(center), radius_(radius), height_(height) {}
 
     Vec3 center() const { return center_; }
-    void setCenter(const Vec3& center) { center_ = center; }
+    void setCenter(const Vec3& center) {
+        center_ = center;
+        shapeChanged();
+    }
     float radius() const { return radius_; }
-    void setRadius(float radius) { radius_ = radius; }
+    void setRadius(float radius) {
+        radius_ = radius;
+        shapeChanged();
+    }
     float height() const { return height_; }
-    void setHeight(float height) { height_ = height; }
+    void setHeight(float height) {
+        height_ = height;
+        shapeChanged();
+    }
 
     ColliderGeometry geometry() const override {
         ColliderGeometry g;

@@ -30,16 +30,25 @@ public:
 
     // The capsule: its centre in local space, radius and total height (caps included).
     Vec3 center() const { return center_; }
-    void setCenter(const Vec3& center) { center_ = center; }
+    void setCenter(const Vec3& center) {
+        center_ = center;
+        shapeChanged();
+    }
     float radius() const { return radius_; }
-    void setRadius(float radius) { radius_ = radius; }
+    void setRadius(float radius) {
+        radius_ = radius;
+        shapeChanged();
+    }
     float height() const { return height_; }
-    void setHeight(float height) { height_ = height; }
+    void setHeight(float height) {
+        height_ = height;
+        shapeChanged();
+    }
 
     // How it moves, read by each move.
-    float stepOffset = 0.3f;    // highest ledge it walks onto
-    float slopeLimit = 45.0f;   // steepest walkable slope in degrees
-    float skinWidth = 0.02f;    // gap kept to surfaces
+    float stepOffset = 0.3f;   // highest ledge it walks onto
+    float slopeLimit = 45.0f;  // steepest walkable slope in degrees
+    float skinWidth = 0.02f;   // gap kept to surfaces
 
     // Moves by `displacement` (world space) with collisions; returns what it touched. Does nothing
     // (returns CollidedNone) while the controller is not live.

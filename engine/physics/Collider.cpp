@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldImpl.h"
 
 namespace eng {
 
@@ -17,6 +18,10 @@ Rigidbody* Collider::attachedRigidbody() const {
 GameObject& Collider::bodyOwner() const {
     Rigidbody* rb = attachedRigidbody();
     return rb ? rb->gameObject() : gameObject();
+}
+
+void Collider::shapeChanged() {
+    if (auto* r = static_cast<detail::ColliderRecord*>(record_.value)) r->world->touch(*r);
 }
 
 void Collider::onLive() { PhysicsWorld::get().addCollider(*this); }

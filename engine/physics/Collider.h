@@ -33,14 +33,14 @@ enum class ColliderShape { Box, Sphere, Capsule, ConvexHull };
 struct ColliderGeometry {
     ColliderShape shape = ColliderShape::Box;
     Vec3 center{0, 0, 0};
-    Vec3 size{1, 1, 1};  // box: full extents
-    float radius = 0.5f;  // sphere, capsule
-    float height = 2.0f;  // capsule: total height along y, caps included
+    Vec3 size{1, 1, 1};                         // box: full extents
+    float radius = 0.5f;                        // sphere, capsule
+    float height = 2.0f;                        // capsule: total height along y, caps included
     const std::vector<Vec3>* points = nullptr;  // convex hull: local points
     uint32_t pointsVersion = 0;                 // changes whenever the points change
     bool operator==(const ColliderGeometry& o) const {
-        return shape == o.shape && center == o.center && size == o.size && radius == o.radius &&
-               height == o.height && points == o.points && pointsVersion == o.pointsVersion;
+        return shape == o.shape && center == o.center && size == o.size && radius == o.radius && height == o.height &&
+               points == o.points && pointsVersion == o.pointsVersion;
     }
 };
 
@@ -51,7 +51,10 @@ public:
 
     // A trigger volume: reports overlaps instead of colliding.
     bool isTrigger() const { return isTrigger_; }
-    void setTrigger(bool trigger) { isTrigger_ = trigger; }
+    void setTrigger(bool trigger) {
+        isTrigger_ = trigger;
+        shapeChanged();
+    }
 
     // The nearest live Rigidbody on this object or above it, or nullptr (static geometry).
     Rigidbody* attachedRigidbody() const;
@@ -61,6 +64,9 @@ public:
     virtual ColliderGeometry geometry() const = 0;
 
 protected:
+    // A setter changed the shape or the trigger flag: the physics world looks again at its next sync.
+    void shapeChanged();
+
     void onLive() override;
     void onNotLive() override;
     void onFreed() override;

@@ -15,15 +15,22 @@ public:
     explicit MeshCollider(Vec3 size, Vec3 center = {0, 0, 0}) : center_(center), size_(size) {}
 
     Vec3 center() const { return center_; }
-    void setCenter(const Vec3& center) { center_ = center; }
+    void setCenter(const Vec3& center) {
+        center_ = center;
+        shapeChanged();
+    }
     Vec3 size() const { return size_; }
-    void setSize(const Vec3& size) { size_ = size; }
+    void setSize(const Vec3& size) {
+        size_ = size;
+        shapeChanged();
+    }
 
     const std::vector<Vec3>& hullPoints() const { return points_; }
     // Points of the convex hull in local space; an empty list goes back to the box.
     void setHullPoints(std::vector<Vec3> points) {
         points_ = std::move(points);
         ++version_;
+        shapeChanged();
     }
 
     ColliderGeometry geometry() const override {

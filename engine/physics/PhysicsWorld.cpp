@@ -51,11 +51,17 @@ void PhysicsWorld::removeCollider(Collider& collider, bool notify) {
 }
 
 void PhysicsWorld::layerChanged(const Collider& collider) {
-    if (detail::ColliderRecord* r = impl_->record(collider)) r->layerChanged = true;
+    if (detail::ColliderRecord* r = impl_->record(collider)) {
+        r->layerChanged = true;
+        impl_->touch(*r);
+    }
 }
 
 void PhysicsWorld::layerChanged(const Rigidbody& body) {
-    if (detail::BodyRecord* b = impl_->record(body)) b->layerChanged = true;
+    if (detail::BodyRecord* b = impl_->record(body)) {
+        b->layerChanged = true;
+        impl_->touch(*b);
+    }
 }
 
 void PhysicsWorld::addBody(Rigidbody& body) {

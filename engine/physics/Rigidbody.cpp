@@ -2,22 +2,32 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/WorldImpl.h"
 
 namespace eng {
+
+void Rigidbody::changed() {
+    if (auto* b = static_cast<detail::BodyRecord*>(record_.value)) b->world->touch(*b);
+}
 
 void Rigidbody::setVelocity(const Vec3& v) {
     velocity_.value = v;
     velocityDirty_.value = true;
+    changed();
 }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
     angularVelocity_.value = w;
     velocityDirty_.value = true;
+    changed();
 }
 
 void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
-    if (mode == ForceMode::Impulse) pendingImpulse_.value += force;
-    else pendingForce_.value += force;
+    if (mode == ForceMode::Impulse)
+        pendingImpulse_.value += force;
+    else
+        pendingForce_.value += force;
+    if (auto* b = static_cast<detail::BodyRecord*>(record_.value)) b->world->addForces(*b);
 }
 
 bool Rigidbody::isSleeping() const {
@@ -25,7 +35,10 @@ bool Rigidbody::isSleeping() const {
     return world && world->isBodySleeping(*this);
 }
 
-void Rigidbody::wakeUp() { wakeRequested_.value = true; }
+void Rigidbody::wakeUp() {
+    wakeRequested_.value = true;
+    changed();
+}
 
 void Rigidbody::onLive() { PhysicsWorld::get().addBody(*this); }
 

@@ -30,20 +30,38 @@ class Rigidbody : public ComponentOf<Rigidbody> {
 public:
     // Kilograms; values below 0.0001 are treated as 0.0001.
     float mass() const { return mass_; }
-    void setMass(float mass) { mass_ = mass; }
+    void setMass(float mass) {
+        mass_ = mass;
+        changed();
+    }
     bool useGravity() const { return useGravity_; }
-    void setUseGravity(bool use) { useGravity_ = use; }
+    void setUseGravity(bool use) {
+        useGravity_ = use;
+        changed();
+    }
     bool isKinematic() const { return isKinematic_; }
-    void setKinematic(bool kinematic) { isKinematic_ = kinematic; }
+    void setKinematic(bool kinematic) {
+        isKinematic_ = kinematic;
+        changed();
+    }
     // True: collisions never turn the body.
     bool freezeRotation() const { return freezeRotation_; }
-    void setFreezeRotation(bool freeze) { freezeRotation_ = freeze; }
+    void setFreezeRotation(bool freeze) {
+        freezeRotation_ = freeze;
+        changed();
+    }
     // Linear: velocity decays as e^(-drag * t).
     float drag() const { return drag_; }
-    void setDrag(float drag) { drag_ = drag; }
+    void setDrag(float drag) {
+        drag_ = drag;
+        changed();
+    }
     // The same for the angular velocity.
     float angularDrag() const { return angularDrag_; }
-    void setAngularDrag(float drag) { angularDrag_ = drag; }
+    void setAngularDrag(float drag) {
+        angularDrag_ = drag;
+        changed();
+    }
 
     // Linear velocity in world space (m/s), as of the last physics step or the last setVelocity.
     Vec3 velocity() const { return velocity_.value; }
@@ -68,6 +86,9 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct detail::WorldImpl;
+    // Tells the physics world to look at the body again at its next sync.
+    void changed();
+
     float mass_ = 1.0f;
     bool useGravity_ = true;
     bool isKinematic_ = false;

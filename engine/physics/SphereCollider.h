@@ -11,9 +11,15 @@ public:
     explicit SphereCollider(float radius, Vec3 center = {0, 0, 0}) : center_(center), radius_(radius) {}
 
     Vec3 center() const { return center_; }
-    void setCenter(const Vec3& center) { center_ = center; }
+    void setCenter(const Vec3& center) {
+        center_ = center;
+        shapeChanged();
+    }
     float radius() const { return radius_; }
-    void setRadius(float radius) { radius_ = radius; }
+    void setRadius(float radius) {
+        radius_ = radius;
+        shapeChanged();
+    }
 
     ColliderGeometry geometry() const override {
         ColliderGeometry g;

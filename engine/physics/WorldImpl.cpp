@@ -103,6 +103,17 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     return LayerMatrix::get().collides(a->getUserIndex(), b->getUserIndex());
 }
 
+void StepWorld::synchronizeMotionStates() {
+    awake.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isActive() && !body->isStaticOrKinematicObject()) awake.push_back(body);
+    }
+}
+
+void ColliderRecord::poseChanged() { world->touch(*this); }
+void BodyRecord::poseChanged() { world->touch(*this); }
+
 // ---------------------------------------------------------------- life of the world
 
 WorldImpl::WorldImpl() {
@@ -126,6 +137,7 @@ BodyRecord* WorldImpl::record(const Rigidbody& rb) const { return static_cast<Bo
 ColliderRecord& WorldImpl::add(Collider& c) {
     auto owned = std::make_unique<ColliderRecord>();
     ColliderRecord& r = *owned;
+    r.world = this;
     r.collider = &c;
     r.transform = &c.transform();
     r.character = dynamic_cast<CharacterController*>(&c);
@@ -134,7 +146,8 @@ ColliderRecord& WorldImpl::add(Collider& c) {
     c.record_.value = &r;
     colliders.push_back(std::move(owned));
     freshRecords.push_back(&r);
-    resolve(r);
+    r.transform->addPoseListener(r);
+    resolve(r);  // reads the pose: from here on every move is heard
     return r;
 }
 
@@ -146,7 +159,9 @@ void WorldImpl::remove(ColliderRecord& r, bool notify) {
         return true;
     });
     detach(r);
+    r.transform->removePoseListener(r);
     if (r.pending) std::erase(pendingRecords, &r);
+    if (r.listed) std::erase(touchedColliders, &r);
     std::erase(freshRecords, &r);
     r.collider->record_.value = nullptr;
     const size_t i = r.index;
@@ -163,6 +178,7 @@ void WorldImpl::remove(ColliderRecord& r, bool notify) {
 BodyRecord& WorldImpl::add(Rigidbody& rb) {
     auto owned = std::make_unique<BodyRecord>();
     BodyRecord& b = *owned;
+    b.world = this;
     b.rb = &rb;
     b.transform = &rb.transform();
     b.seq = nextSeq++;
@@ -174,6 +190,10 @@ BodyRecord& WorldImpl::add(Rigidbody& rb) {
     b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     b.body->setSleepingThresholds(0.05f, 0.05f);
     bodies.push_back(std::move(owned));
+    b.transform->addPoseListener(b);
+    b.transform->poseVersion();  // read, so that every move from here on is heard
+    touch(b);                    // velocities and a wake-up asked for before it went live
+    if (rb.pendingForce_.value != Vec3(0) || rb.pendingImpulse_.value != Vec3(0)) addForces(b);
     markSubtreePending(rb.transform());
     return b;
 }
@@ -191,6 +211,10 @@ void WorldImpl::remove(BodyRecord& b) {
             markPending(*r);
         }
     if (b.inWorld) world.removeRigidBody(b.body.get());
+    b.transform->removePoseListener(b);
+    if (b.listed) std::erase(touchedBodies, &b);
+    if (b.forced) std::erase(forcedBodies, &b);
+    if (b.awakeListed) std::erase(awakeBodies, &b);
     b.rb->record_.value = nullptr;
     const size_t i = b.index;
     if (i + 1 != bodies.size()) {
@@ -565,20 +589,66 @@ void WorldImpl::syncStructure() {
     }
 }
 
+void WorldImpl::touch(ColliderRecord& r) {
+    r.touched = true;
+    if (r.listed) return;
+    r.listed = true;
+    touchedColliders.push_back(&r);
+}
+
+void WorldImpl::touch(BodyRecord& b) {
+    b.touched = true;
+    if (b.listed) return;
+    b.listed = true;
+    touchedBodies.push_back(&b);
+}
+
+void WorldImpl::addForces(BodyRecord& b) {
+    if (b.forced) return;
+    b.forced = true;
+    forcedBodies.push_back(&b);
+}
+
+// Syncs the touched records of `list` in the order given, leaving the others untouched.
+void WorldImpl::syncColliders(std::vector<ColliderRecord*>& list) {
+    for (ColliderRecord* r : list) {
+        if (!r->touched) continue;
+        r->touched = false;
+        if (!r->pending && !syncRecord(*r)) markPending(*r);
+    }
+}
+
+// Only what moved or changed since the last sync, in the order of the records (the order Bullet is
+// told of changes shapes its broadphase, hence the simulation).
 void WorldImpl::syncPoses() {
     syncStructure();
-    for (auto& b : bodies) syncBody(*b);
-    for (auto& r : colliders)
-        if (!r->pending && !syncRecord(*r)) markPending(*r);
+    auto byIndex = [](const auto* a, const auto* b) { return a->index < b->index; };
+    std::sort(touchedBodies.begin(), touchedBodies.end(), byIndex);
+    for (BodyRecord* b : touchedBodies) {
+        b->listed = false;
+        if (!b->touched) continue;
+        b->touched = false;
+        syncBody(*b);
+    }
+    touchedBodies.clear();
+    std::sort(touchedColliders.begin(), touchedColliders.end(), byIndex);
+    syncColliders(touchedColliders);
+    for (ColliderRecord* r : touchedColliders) r->listed = false;
+    touchedColliders.clear();
     syncStructure();
     posesStale = false;
     freshRecords.clear();
 }
 
+// After the write-back: the trigger volumes that moved with their bodies, in the trigger order.
 void WorldImpl::syncTriggerPoses() {
     syncStructure();
-    for (ColliderRecord* r : triggers)
-        if (!r->pending && !syncRecord(*r)) markPending(*r);
+    scratch.clear();
+    for (ColliderRecord* r : touchedColliders)
+        if (r->touched && r->kind == RecordKind::Trigger && r->inWorld) scratch.push_back(r);
+    std::sort(scratch.begin(), scratch.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->seq < b->seq; });
+    syncColliders(scratch);
     syncStructure();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -16,9 +17,10 @@ namespace eng {
 
 class CharacterController;
 class Rigidbody;
-class Transform;
 
 namespace detail {
+
+struct WorldImpl;
 
 inline btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
 inline Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -48,9 +50,14 @@ enum class RecordKind { Orphan, Static, Part, Trigger, Character };
 
 struct BodyRecord;
 
-struct ColliderRecord {
+// A record hears of its transform's moves and of its component's setters: a sync visits only the
+// records marked touched since the last one.
+struct ColliderRecord final : Transform::PoseListener {
+    void poseChanged() override;
+
+    WorldImpl* world = nullptr;
     Collider* collider = nullptr;
-    const Transform* transform = nullptr;  // the collider's
+    Transform* transform = nullptr;  // the collider's
     CharacterController* character = nullptr;
     uint64_t seq = 0;  // registration order; the trigger events' order
     RecordKind kind = RecordKind::Orphan;
@@ -59,6 +66,8 @@ struct ColliderRecord {
     bool layerChanged = false;  // its object's layer changed since it was read
     bool isTrigger = false;
     bool pending = false;  // waiting for its place (static, body part, trigger) to be worked out
+    bool touched = false;  // moved or changed since its last sync
+    bool listed = false;   // in WorldImpl::touchedColliders (maybe no longer touched)
 
     ColliderGeometry geometry;
     Vec3 shapeScale{1, 1, 1};
@@ -68,18 +77,21 @@ struct ColliderRecord {
 
     // The transforms from the collider's own up to its body's (inclusive), or to the root.
     std::vector<Transform*> chain;
-    Pose pose;          // world pose of the collider's object at the last sync
+    Pose pose;                 // world pose of the collider's object at the last sync
     uint64_t poseVersion = 0;  // its transform's pose version at the last sync
-    btTransform local;  // Part: child transform within its body's compound
-    size_t index = 0;   // in WorldImpl::colliders
+    btTransform local;         // Part: child transform within its body's compound
+    size_t index = 0;          // in WorldImpl::colliders
 
     // A moving body or a character controller takes part: pairs with it fire.
     bool moving() const { return body != nullptr || character != nullptr; }
 };
 
-struct BodyRecord {
+struct BodyRecord final : Transform::PoseListener {
+    void poseChanged() override;
+
+    WorldImpl* world = nullptr;
     Rigidbody* rb = nullptr;
-    const Transform* transform = nullptr;  // the body's
+    Transform* transform = nullptr;  // the body's
     uint64_t seq = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
@@ -88,6 +100,11 @@ struct BodyRecord {
     bool dirty = true;  // compound or mass properties to rebuild (set through WorldImpl::markDirty)
     bool inWorld = false;
     bool restWritten = false;  // asleep at the last write-back, which copied its velocities
+    bool touched = false;      // moved or changed since its last sync
+    bool listed = false;       // in WorldImpl::touchedBodies (maybe no longer touched)
+    bool forced = false;       // in WorldImpl::forcedBodies
+    bool awakeListed = false;  // in WorldImpl::awakeBodies
+    uint64_t awakeStep = 0;    // the last step after which Bullet had it awake
     size_t index = 0;
 
     // Settings as last applied to Bullet.
@@ -98,7 +115,7 @@ struct BodyRecord {
     float drag = 0, angularDrag = 0;
     int layer = 0;
     bool layerChanged = false;  // its object's layer changed since it was read
-    uint32_t partLayers = 0;  // layers of its parts
+    uint32_t partLayers = 0;    // layers of its parts
 
     // The pose last written to (dynamic) or read from (kinematic) its object.
     Vec3 position{0, 0, 0};
@@ -142,6 +159,14 @@ struct TriggerPass {
     std::array<std::vector<Event>, 3> events;  // exits, enters, stays
 };
 
+// Bullet's world, which hands over the dynamic bodies awake after each step instead of walking them
+// for motion states (there are none).
+struct StepWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void synchronizeMotionStates() override;
+    std::vector<btRigidBody*> awake;
+};
+
 struct WorldImpl {
     WorldImpl();
     ~WorldImpl();
@@ -150,7 +175,7 @@ struct WorldImpl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    StepWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
     Vec3 gravity{0, -9.81f, 0};
 
@@ -161,6 +186,12 @@ struct WorldImpl {
     // addComponent, so queries re-check them until then.
     std::vector<ColliderRecord*> freshRecords;
     std::vector<ColliderRecord*> triggers;  // trigger records in seq order
+    std::vector<ColliderRecord*> touchedColliders;
+    std::vector<BodyRecord*> touchedBodies;
+    std::vector<BodyRecord*> forcedBodies;  // with forces or impulses pending
+    std::vector<BodyRecord*> awakeBodies;   // dynamic bodies awake after the last step
+    std::vector<ColliderRecord*> scratch;
+    uint64_t stepCount = 0;
     bool triggersDirty = true;
     bool bodiesDirty = true;  // some body's dirty flag is set
     bool posesStale = true;
@@ -178,10 +209,14 @@ struct WorldImpl {
     BodyRecord* record(const Rigidbody& rb) const;
 
     // Catching up with the scene.
+    void touch(ColliderRecord& r);
+    void touch(BodyRecord& b);
+    void addForces(BodyRecord& b);
     void prepareQuery();  // structure always, poses once a frame
     void syncStructure();
     void syncPoses();
     void syncTriggerPoses();
+    void syncColliders(std::vector<ColliderRecord*>& list);
     void markPending(ColliderRecord& r);
     void markSubtreePending(Transform& root);
     void resolve(ColliderRecord& r);

@@ -98,7 +98,8 @@ void WorldImpl::step(float dt) {
 }
 
 void WorldImpl::applyForces(float dt) {
-    for (auto& b : bodies) {
+    for (BodyRecord* b : forcedBodies) {
+        b->forced = false;
         Rigidbody& rb = *b->rb;
         const Vec3 force = rb.pendingForce_.value, impulse = rb.pendingImpulse_.value;
         rb.pendingForce_.value = Vec3(0);
@@ -108,21 +109,23 @@ void WorldImpl::applyForces(float dt) {
         b->body->setLinearVelocity(b->body->getLinearVelocity() + toBt(dv));
         b->body->activate(true);
     }
+    forcedBodies.clear();
 }
 
+// The dynamic bodies Bullet has awake, and those that fell asleep in this step; a body asleep since
+// the last write-back keeps what it had (Bullet left its velocities alone, and whatever changes them
+// wakes it first).
 void WorldImpl::writeBack() {
-    for (auto& b : bodies) {
+    ++stepCount;
+    for (btRigidBody* awake : world.awake) {
+        BodyRecord* b = static_cast<BodyRecord*>(awake->getUserPointer());
         if (b->kinematic || !b->inWorld) continue;
+        b->awakeStep = stepCount;
+        b->restWritten = false;
         btRigidBody& body = *b->body;
-        // Asleep since the last write-back: Bullet left its velocities alone (whatever changes them
-        // wakes the body first).
-        const bool asleep = !body.isActive();
-        if (asleep && b->restWritten) continue;
-        b->restWritten = asleep;
         Rigidbody& rb = *b->rb;
         rb.velocity_.value = toVec(body.getLinearVelocity());
         rb.angularVelocity_.value = toVec(body.getAngularVelocity());
-        if (asleep) continue;
         const btTransform& t = body.getWorldTransform();
         Transform& tr = rb.transform();
         const uint64_t before = tr.poseVersion();
@@ -134,13 +137,30 @@ void WorldImpl::writeBack() {
         b->rotation = p.rotation;
         b->poseVersion = tr.poseVersion();
         // The parts on the body's own object moved with it; those that were current stay current (as
-        // their next sync would find), so that sync has nothing to walk.
+        // their next sync would find), so that sync has nothing to walk. The body is current too.
+        b->touched = false;
         for (ColliderRecord* part : b->parts)
-            if (part->poseVersion == before && &part->collider->transform() == &tr) {
+            if (part->poseVersion == before && part->transform == &tr) {
                 if (!samePose(p.position, p.rotation, part->pose.position, part->pose.rotation)) part->pose = p;
                 part->poseVersion = b->poseVersion;
+                part->touched = false;
             }
     }
+    for (BodyRecord* b : awakeBodies) {
+        b->awakeListed = false;
+        if (b->awakeStep == stepCount || b->kinematic || !b->inWorld || b->restWritten || b->body->isActive()) continue;
+        b->restWritten = true;
+        b->rb->velocity_.value = toVec(b->body->getLinearVelocity());
+        b->rb->angularVelocity_.value = toVec(b->body->getAngularVelocity());
+    }
+    awakeBodies.clear();
+    for (btRigidBody* awake : world.awake) {
+        BodyRecord* b = static_cast<BodyRecord*>(awake->getUserPointer());
+        if (b->awakeStep != stepCount || b->awakeListed) continue;
+        b->awakeListed = true;
+        awakeBodies.push_back(b);
+    }
+    world.awake.clear();
 }
 
 ColliderRecord* WorldImpl::recordOf(const btCollisionObject* object, int childIndex) const {

@@ -155,4 +155,44 @@ TEST_F(RaycastTest, ObjectMovedByCodeIsStruckWhereItIsNow) {
     EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
 }
 
+// Queries follow every change that reaches a collider: its parent moved or turned, a new parent, a
+// new layer, a new shape, a switch to trigger.
+TEST_F(RaycastTest, CollidersFollowChangesFromAboveAndTheirSetters) {
+    GameObject& shelf = createObject("Shelf");
+    GameObject& board = box("Board", {0, 0, 5}, Vec3(1), 8);
+    board.transform().setParent(&shelf.transform());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+
+    shelf.transform().setPosition({0, 0, 2});
+    frames(1);
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+    shelf.transform().setEulerAngles({0, 90, 0});  // the board swings round to (5, 0, 2)
+    frames(1);
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+    ASSERT_TRUE(Physics::raycast({0, 0, 2}, {1, 0, 0}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+
+    GameObject& rack = createObject("Rack");
+    rack.transform().setPosition({0, 0, -3});
+    board.transform().setParent(&rack.transform(), false);  // local (0, 0, 5) under the rack: z = 2
+    frames(1);
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+
+    board.setLayer(9);
+    frames(1);
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, 10.0f, Physics::maskOf(8), hit));
+    EXPECT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, 10.0f, Physics::maskOf(9), hit));
+    auto& collider = *board.getComponent<BoxCollider>();
+    collider.setCenter({0, 0, 1});
+    frames(1);
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+    collider.setTrigger(true);
+    frames(1);
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
 }  // namespace

@@ -194,6 +194,24 @@ TEST_F(TriggerTest, EventsReachTheBodyOwnerAndTheColliderObject) {
     EXPECT_EQ(zoneLog->take(), Events{"enter Basket"});  // the entering collider's own object
 }
 
+// A volume below a falling body is carried by it, step by step.
+TEST_F(TriggerTest, AVolumeOnAFallingBodyMovesWithIt) {
+    box("Floor", {0, -1.5f, 0}, {10, 1, 10});
+    GameObject& bag = createObject("Bag");
+    bag.transform().setPosition({0, 4, 0});
+    bag.addComponent<BoxCollider>(Vec3(0.3f));
+    bag.addComponent<Rigidbody>();
+    GameObject& sensor = createObject("Sensor", &bag.transform());
+    sensor.addComponent<BoxCollider>(Vec3(0.4f)).setTrigger(true);  // pokes into the floor
+    EventLog& sensorLog = logOn(sensor);
+    frames(100);
+    EXPECT_NEAR(sensor.transform().position().y, -0.85f, 0.02f);
+    EXPECT_EQ(zoneLog->count("enter Sensor"), 1);
+    EXPECT_EQ(zoneLog->count("exit Sensor"), 0);
+    EXPECT_EQ(sensorLog.count("enter Floor"), 1);
+    EXPECT_EQ(sensorLog.count("exit Floor"), 0);
+}
+
 TEST_F(TriggerTest, CallbacksThatDestroyOrSwitchOffDoNotBreakTheStep) {
     // A volume that destroys what enters it, and one that switches it off: each thing exits once.
     struct Eater : BehaviourOf<Eater> {
