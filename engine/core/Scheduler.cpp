@@ -111,20 +111,30 @@ Scheduler::~Scheduler() { clear(); }
 // Inlined into the frame's loops: the bookkeeping around a segment is a handful of loads and stores.
 // The caller holds depth_ up, so nothing is freed while a segment runs.
 [[gnu::always_inline]] inline void Scheduler::resume(RoutineRun& run) {
+    runSegment(run);
+    if (waitsNextFrame(run)) {
+        run.seq = nextSeq_++;
+        nextFrame_.push_back(&run);
+    } else {
+        settle(run);
+    }
+}
+
+[[gnu::always_inline]] inline void Scheduler::runSegment(RoutineRun& run) {
     run.kind = WaitKind::Running;  // until the segment records a wait
     run.leaf.resume();
-    // The root's final suspension marks the run finished.
+}
+
+void Scheduler::settle(RoutineRun& run) {
+    // The root's final suspension marks the run stopped, as does a cancel from inside the segment.
     if (run.stopped) {
         run.kind = WaitKind::None;
         ended(run);  // a wait it recorded is void: it never resumes
         return;
     }
     run.seq = nextSeq_++;
-    if (run.kind == WaitKind::NextFrame) {
-        nextFrame_.push_back(&run);
-    } else {
-        file(run);
-    }
+    if (run.kind == WaitKind::NextFrame) nextFrame_.push_back(&run);
+    else file(run);
 }
 
 void Scheduler::file(RoutineRun& run) {
@@ -141,7 +151,7 @@ void Scheduler::file(RoutineRun& run) {
             conditions_.push_back(&run);
             break;
         case WaitKind::Running: run.kind = WaitKind::None; break;  // suspended on something else: never resumed
-        case WaitKind::NextFrame: break;  // filed by resume
+        case WaitKind::NextFrame: break;  // filed by settle
         case WaitKind::None: break;
     }
 }
@@ -299,9 +309,9 @@ void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
 void Scheduler::runDue() {
     auto& clock = EngineInternals::clock();
     enterFrame(clock.frameCount);
-    collectDue(clock.time, clock.realtime, clock.frameCount);
-
+    // Conditions run user code that may end routines: nothing is freed until the frame's lists are done.
     ++depth_;
+    collectDue(clock.time, clock.realtime, clock.frameCount);
     for (const Due& d : due_) {
         if (d.run) {
             if (d.run->stopped || d.run->executing()) continue;
@@ -316,8 +326,25 @@ void Scheduler::runDue() {
             c.call(*owner);
         }
     }
-    for (RoutineRun* r : frameDue_)
-        if (!r->stopped) resume(*r);  // queued runs are never running
+    // The usual frame: only next-frame waits are due. A run that waits for the next frame again keeps its
+    // place in frameDue_, which then joins the next frame's list (by seq, after runs queued meanwhile).
+    RoutineRun** const list = frameDue_.data();
+    const size_t count = frameDue_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        RoutineRun* r = list[i];
+        if (r->stopped) continue;  // queued runs are never running
+        runSegment(*r);
+        if (waitsNextFrame(*r)) {
+            r->seq = nextSeq_++;
+            list[kept++] = r;
+        } else {
+            settle(*r);
+        }
+    }
+    frameDue_.resize(kept);
+    mergeInto(nextFrame_, frameDue_, deferred_, [](const RoutineRun* a, const RoutineRun* b) { return a->seq < b->seq; });
+    std::swap(nextFrame_, deferred_);
     --depth_;
     due_.clear();
     frameDue_.clear();

@@ -106,7 +106,13 @@ private:
         RoutineRun* run;
         size_t call;
     };
+    // Runs a segment and files the run where the wait it recorded keeps it.
     void resume(RoutineRun& run);
+    void runSegment(RoutineRun& run);
+    // Back from its segment and not waiting for the next frame (the usual case, which callers take
+    // first): it ended, or goes where its wait keeps it.
+    void settle(RoutineRun& run);
+    static bool waitsNextFrame(const RoutineRun& run) { return run.kind == WaitKind::NextFrame && !run.stopped; }
     // Puts a run that is back from its segment where the timed or conditional wait it recorded keeps it.
     void file(RoutineRun& run);
     void ended(RoutineRun& run);

@@ -54,6 +54,12 @@ struct Host : BehaviourOf<Host> {
         co_await WaitUntil{[flag] { return *flag; }};
         out->push_back(name);
     }
+    Routine nested(std::vector<std::string>* out) {
+        co_await step(out, "inner", 2);
+        out->push_back("outer");
+        co_await NextFrame{};
+        out->push_back("outer end");
+    }
     // Starts a routine of its own, then switches `other` off, ending its routines mid-frame.
     Routine spawnAndSwitchOff(std::vector<std::string>* out, Host* other) {
         co_await NextFrame{};
@@ -135,6 +141,27 @@ TEST_F(RoutineTest, MixedWaitsResumeByDueTimeThenSchedulingOrder) {
     frames(4);
     EXPECT_EQ(out, (std::vector<std::string>{"a0", "b0", "a-game", "b-game", "a1", "b-real", "a-until", "b1",
                                              "spawner", "spawned0", "a2", "spawned end", "spawner end", "a end"}));
+}
+
+// Frames in which only next-frame waits are due: a routine started mid-frame keeps its place among the
+// others, one switched off before its turn does not resume, and a new run (on a freed record) resumes once.
+TEST_F(RoutineTest, NextFrameWaitsKeepSchedulingOrderAsSegmentsStartAndEndRoutines) {
+    Host& a = host();
+    Host& b = createObject("other").addComponent<Host>();
+    std::vector<std::string> out;
+    a.startRoutine(a.step(&out, "a", 3));
+    a.startRoutine(a.nested(&out));
+    a.startRoutine(a.spawnAndSwitchOff(&out, &b));
+    RoutineHandle late = b.startRoutine(b.step(&out, "b", 3));
+    frames(1);
+    EXPECT_FALSE(late.running());
+    frames(1);
+    a.startRoutine(a.step(&out, "c", 1));
+    frames(2);
+    EXPECT_EQ(out, (std::vector<std::string>{"a0", "inner0", "b0", "a1", "inner1", "spawner", "spawned0", "a2",
+                                             "inner end", "outer", "spawned end", "spawner end", "c0", "a end",
+                                             "outer end", "c end"}));
+    EXPECT_EQ(eng::detail::EngineInternals::scheduler().routineCount(), 0u);
 }
 
 TEST_F(RoutineTest, OwnerDestroyedOrSwitchedOffEndsRoutines) {
