@@ -288,7 +288,7 @@ void WorldImpl::resolve(ColliderRecord& r) {
     } else if (r.isTrigger) {
         r.kind = RecordKind::Trigger;
         r.body = body;
-        placeStandalone(r, kFlagTrigger);
+        placeStandalone(r, kFlagTrigger | (body ? kFlagRides : 0));
         triggersDirty = true;
     } else if (body) {
         r.kind = RecordKind::Part;
@@ -368,6 +368,7 @@ void WorldImpl::rebuildBody(BodyRecord& b) {
     b.layer = rb.gameObject().layer();
     b.layerChanged = false;
     b.body->setUserIndex(b.layer);
+    b.body->setUserIndex3(int(b.partLayers));
     b.position = bp.position;
     b.rotation = bp.rotation;
     const btTransform pose = toBt(bp.position, bp.rotation);

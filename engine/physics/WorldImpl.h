@@ -28,7 +28,8 @@ inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat toQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
 inline btTransform toBt(const Vec3& p, const Quat& q) { return btTransform(toBt(q), toBt(p)); }
 
-// Flags kept in each Bullet object's user index 2; its user index is its layer.
+// Flags kept in each Bullet object's user index 2; its user index is its layer, and a body's user
+// index 3 the layers of its parts: the filters read them without going to the records.
 enum ObjectFlags : int {
     kFlagDynamic = 1,
     kFlagKinematic = 2,  // kinematic body or character controller
@@ -37,7 +38,10 @@ enum ObjectFlags : int {
     kFlagNoCollide = 16,  // a body without colliders
     kFlagBody = 32,       // user pointer is a BodyRecord (else a ColliderRecord)
     kFlagCharacter = 64,
+    kFlagRides = 128,  // a standalone object carried by a body (a trigger volume below one)
 };
+
+inline uint32_t partLayersOf(const btCollisionObject& body) { return uint32_t(body.getUserIndex3()); }
 
 // World pose of a transform and its lossy scale, in one walk up the hierarchy.
 struct Pose {

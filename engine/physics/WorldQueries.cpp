@@ -21,7 +21,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const int f = o->getUserIndex2();
         if (f & (kFlagTrigger | kFlagNoCollide)) return false;
-        if (f & kFlagBody) return (static_cast<const BodyRecord*>(o->getUserPointer())->partLayers & mask) != 0;
+        if (f & kFlagBody) return (partLayersOf(*o) & mask) != 0;
         return (mask >> o->getUserIndex() & 1u) != 0;
     }
 
@@ -70,8 +70,9 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         // The normal points out of the struck surface. A surface the move leaves or grazes (the floor
         // under a step up or a walk) does not stop it.
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.dot(motion) > -1e-3f) return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
@@ -112,8 +113,7 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-bool WorldImpl::raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
-                        RaycastHit* hit) {
+bool WorldImpl::raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask, RaycastHit* hit) {
     if (hit) *hit = RaycastHit{};
     const float length = glm::length(direction);
     if (!(length > 1e-12f) || !(maxDistance > 0) || mask == 0) return false;

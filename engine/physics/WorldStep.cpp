@@ -15,38 +15,42 @@ namespace {
 // Collects the colliders overlapping one trigger volume, by the trigger rules of PhysicsWorld.h.
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     OverlapCallback(const WorldImpl& w, const ColliderRecord& t, uint32_t sees, std::vector<ColliderRecord*>& out)
-        : world(w), trigger(t), sees(sees), out(out) {}
+        : world(w), trigger(t), moving(t.moving()), sees(sees), out(out) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const int f = o->getUserIndex2();
         if (f & kFlagNoCollide) return false;
-        if (f & kFlagBody) {
-            auto* b = static_cast<const BodyRecord*>(o->getUserPointer());
-            return b != trigger.body && (b->partLayers & sees) != 0;
-        }
-        auto* r = static_cast<const ColliderRecord*>(o->getUserPointer());
-        if (r->kind == RecordKind::Trigger) {
+        if (f & kFlagBody) return o->getUserPointer() != trigger.body && (partLayersOf(*o) & sees) != 0;
+        if (!moving && !(f & (kFlagRides | kFlagCharacter))) return false;  // neither of the two moves
+        if (f & kFlagTrigger) {
+            auto* r = static_cast<const ColliderRecord*>(o->getUserPointer());
             if (r->seq <= trigger.seq) return false;  // each pair of volumes is tested once
             if (r->body && r->body == trigger.body) return false;
         }
-        if (!trigger.moving() && !r->moving()) return false;
-        return (sees >> r->layer & 1u) != 0;
+        return (sees >> o->getUserIndex() & 1u) != 0;
     }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
         if (cp.getDistance() > 0) return 0;
         const btCollisionObjectWrapper* other = w0->getCollisionObject() == trigger.object.get() ? w1 : w0;
-        ColliderRecord* r = world.recordOf(other->getCollisionObject(), other->m_index);
+        // A pair's contact points come one after the other: the first one tells.
+        if (other->getCollisionObject() == last && other->m_index == lastIndex) return 0;
+        last = other->getCollisionObject();
+        lastIndex = other->m_index;
+        ColliderRecord* r = world.recordOf(last, lastIndex);
         if (r && (sees >> r->layer & 1u)) out.push_back(r);
         return 0;
     }
 
     const WorldImpl& world;
     const ColliderRecord& trigger;
+    bool moving;
     uint32_t sees;
     std::vector<ColliderRecord*>& out;
+    const btCollisionObject* last = nullptr;
+    int lastIndex = -1;
 };
 
 void callBehaviours(GameObject& g, TriggerEvent e, Collider& other) {
@@ -71,7 +75,7 @@ void callBehaviours(GameObject& g, TriggerEvent e, Collider& other) {
 // registered, placed, not moved or reparented since (a callback may have changed the hierarchy).
 GameObject& WorldImpl::bodyOwner(const Collider& c) const {
     const ColliderRecord* r = record(c);
-    if (!r || r->pending || r->character || r->poseVersion != c.transform().poseVersion()) return c.bodyOwner();
+    if (!r || r->pending || r->character || r->poseVersion != r->transform->poseVersion()) return c.bodyOwner();
     if ((r->kind == RecordKind::Part || r->kind == RecordKind::Trigger) && r->body) return r->body->rb->gameObject();
     if (r->kind == RecordKind::Part || r->kind == RecordKind::Trigger || r->kind == RecordKind::Static)
         return c.gameObject();
@@ -127,7 +131,7 @@ void WorldImpl::writeBack() {
         rb.velocity_.value = toVec(body.getLinearVelocity());
         rb.angularVelocity_.value = toVec(body.getAngularVelocity());
         const btTransform& t = body.getWorldTransform();
-        Transform& tr = rb.transform();
+        Transform& tr = *b->transform;
         const uint64_t before = tr.poseVersion();
         tr.setPosition(toVec(t.getOrigin()));
         tr.setRotation(toQuat(t.getRotation()));
@@ -161,6 +165,14 @@ void WorldImpl::writeBack() {
         awakeBodies.push_back(b);
     }
     world.awake.clear();
+    // Writing the poses told those records that they moved: only what is still behind stays listed.
+    auto current = [](auto* record) {
+        if (record->touched) return false;
+        record->listed = false;
+        return true;
+    };
+    std::erase_if(touchedBodies, current);
+    std::erase_if(touchedColliders, current);
 }
 
 ColliderRecord* WorldImpl::recordOf(const btCollisionObject* object, int childIndex) const {
@@ -186,7 +198,7 @@ void WorldImpl::triggerPass() {
         found.erase(std::unique(found.begin(), found.end()), found.end());
         for (ColliderRecord* r : found) now.push_back({t->seq, r->seq, t, r});
     }
-    std::sort(now.begin(), now.end());
+    // Already sorted: the triggers go by seq, and so does each one's list.
 
     auto& [exits, enters, stays] = pass.events;
     for (auto* list : {&exits, &enters, &stays}) list->clear();
@@ -207,11 +219,12 @@ void WorldImpl::triggerPass() {
     std::swap(pairs, now);
 
     // Callbacks may switch colliders off or destroy them: such a pair has then already exited, and
-    // its queued enter or stay is dropped.
+    // its queued enter or stay is dropped. Pairs only ever leave the list meanwhile.
+    const size_t overlapping = pairs.size();
     for (const TriggerPass::Event& e : exits) deliver(e.kind, *e.a, *e.b);
     for (const auto* list : {&enters, &stays})
         for (const TriggerPass::Event& e : *list)
-            if (pairAlive(e.pair)) deliver(e.kind, *e.a, *e.b);
+            if (pairs.size() == overlapping || pairAlive(e.pair)) deliver(e.kind, *e.a, *e.b);
 }
 
 bool WorldImpl::pairAlive(const TriggerPair& p) const {
