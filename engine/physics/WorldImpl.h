@@ -55,36 +55,35 @@ enum class RecordKind { Orphan, Static, Part, Trigger, Character };
 struct BodyRecord;
 
 // A record hears of its transform's moves and of its component's setters: a sync visits only the
-// records marked touched since the last one.
+// records marked touched since the last one. What the trigger pass and the write-back read comes first.
 struct ColliderRecord final : Transform::PoseListener {
     void poseChanged() override;
 
-    WorldImpl* world = nullptr;
+    std::unique_ptr<btCollisionObject> object;  // standalone kinds: Static, Trigger, Character
+    BodyRecord* body = nullptr;  // Part: the body whose shape it is in; Trigger: the body it rides
     Collider* collider = nullptr;
     Transform* transform = nullptr;  // the collider's
-    CharacterController* character = nullptr;
-    uint64_t seq = 0;  // registration order; the trigger events' order
-    RecordKind kind = RecordKind::Orphan;
-    BodyRecord* body = nullptr;  // Part: the body whose shape it is in; Trigger: the body it rides
+    uint64_t seq = 0;                // registration order; the trigger events' order
     int layer = 0;
+    RecordKind kind = RecordKind::Orphan;
+    CharacterController* character = nullptr;
+    uint64_t poseVersion = 0;  // its transform's pose version at the last sync
+    size_t index = 0;          // in WorldImpl::colliders
+    WorldImpl* world = nullptr;
+    bool pending = false;       // waiting for its place (static, body part, trigger) to be worked out
+    bool touched = false;       // moved or changed since its last sync
+    bool listed = false;        // in WorldImpl::touchedColliders (maybe no longer touched)
     bool layerChanged = false;  // its object's layer changed since it was read
     bool isTrigger = false;
-    bool pending = false;  // waiting for its place (static, body part, trigger) to be worked out
-    bool touched = false;  // moved or changed since its last sync
-    bool listed = false;   // in WorldImpl::touchedColliders (maybe no longer touched)
+    bool inWorld = false;
 
+    Pose pose;  // world pose of the collider's object at the last sync
     ColliderGeometry geometry;
     Vec3 shapeScale{1, 1, 1};
     std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;  // standalone kinds: Static, Trigger, Character
-    bool inWorld = false;
-
     // The transforms from the collider's own up to its body's (inclusive), or to the root.
     std::vector<Transform*> chain;
-    Pose pose;                 // world pose of the collider's object at the last sync
-    uint64_t poseVersion = 0;  // its transform's pose version at the last sync
-    btTransform local;         // Part: child transform within its body's compound
-    size_t index = 0;          // in WorldImpl::colliders
+    btTransform local;  // Part: child transform within its body's compound
 
     // A moving body or a character controller takes part: pairs with it fire.
     bool moving() const { return body != nullptr || character != nullptr; }
@@ -93,26 +92,31 @@ struct ColliderRecord final : Transform::PoseListener {
 struct BodyRecord final : Transform::PoseListener {
     void poseChanged() override;
 
-    WorldImpl* world = nullptr;
+    std::unique_ptr<btRigidBody> body;
     Rigidbody* rb = nullptr;
     Transform* transform = nullptr;  // the body's
-    uint64_t seq = 0;
-    std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btCompoundShape> compound;
-    btSphereShape placeholder{0.05f};
     std::vector<ColliderRecord*> parts;
-    bool dirty = true;  // compound or mass properties to rebuild (set through WorldImpl::markDirty)
+    uint64_t awakeStep = 0;  // the last step after which Bullet had it awake
+    bool kinematic = false;  // as last applied to Bullet, like the settings below
     bool inWorld = false;
     bool restWritten = false;  // asleep at the last write-back, which copied its velocities
     bool touched = false;      // moved or changed since its last sync
     bool listed = false;       // in WorldImpl::touchedBodies (maybe no longer touched)
     bool forced = false;       // in WorldImpl::forcedBodies
     bool awakeListed = false;  // in WorldImpl::awakeBodies
-    uint64_t awakeStep = 0;    // the last step after which Bullet had it awake
+    bool dirty = true;  // compound or mass properties to rebuild (set through WorldImpl::markDirty)
+
+    // The pose last written to (dynamic) or read from (kinematic) its object.
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    uint64_t poseVersion = 0;  // its transform's pose version when that pose was taken
+
+    WorldImpl* world = nullptr;
+    uint64_t seq = 0;
     size_t index = 0;
+    std::unique_ptr<btCompoundShape> compound;
 
     // Settings as last applied to Bullet.
-    bool kinematic = false;
     float mass = 1;
     bool gravity = true;
     bool freezeRotation = false;
@@ -120,11 +124,7 @@ struct BodyRecord final : Transform::PoseListener {
     int layer = 0;
     bool layerChanged = false;  // its object's layer changed since it was read
     uint32_t partLayers = 0;    // layers of its parts
-
-    // The pose last written to (dynamic) or read from (kinematic) its object.
-    Vec3 position{0, 0, 0};
-    Quat rotation{1, 0, 0, 0};
-    uint64_t poseVersion = 0;  // its transform's pose version when that pose was taken
+    btSphereShape placeholder{0.05f};  // the shape while it has no parts
 };
 
 // Accepts broadphase pairs that need collision response: at least one dynamic body, no trigger, no
