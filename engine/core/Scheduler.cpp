@@ -133,8 +133,7 @@ void Scheduler::settle(RoutineRun& run) {
         return;
     }
     run.seq = nextSeq_++;
-    if (run.kind == WaitKind::NextFrame) nextFrame_.push_back(&run);
-    else file(run);
+    file(run);
 }
 
 void Scheduler::file(RoutineRun& run) {
@@ -151,7 +150,7 @@ void Scheduler::file(RoutineRun& run) {
             conditions_.push_back(&run);
             break;
         case WaitKind::Running: run.kind = WaitKind::None; break;  // suspended on something else: never resumed
-        case WaitKind::NextFrame: break;  // filed by settle
+        case WaitKind::NextFrame: break;  // queued by the callers
         case WaitKind::None: break;
     }
 }

@@ -109,10 +109,12 @@ private:
     // Runs a segment and files the run where the wait it recorded keeps it.
     void resume(RoutineRun& run);
     void runSegment(RoutineRun& run);
-    // Back from its segment and not waiting for the next frame (the usual case, which callers take
-    // first): it ended, or goes where its wait keeps it.
+    // The usual wait after a segment, which callers queue themselves. One whose segment switched its own
+    // owner off is queued too: it is ended, so the sweep at the end of the frame takes it out unresumed.
+    static bool waitsNextFrame(const RoutineRun& run) { return run.kind == WaitKind::NextFrame; }
+    // Back from its segment and not waiting for the next frame: it finished or was cancelled, or goes
+    // where its wait keeps it.
     void settle(RoutineRun& run);
-    static bool waitsNextFrame(const RoutineRun& run) { return run.kind == WaitKind::NextFrame && !run.stopped; }
     // Puts a run that is back from its segment where the timed or conditional wait it recorded keeps it.
     void file(RoutineRun& run);
     void ended(RoutineRun& run);

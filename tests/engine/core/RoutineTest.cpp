@@ -60,6 +60,14 @@ struct Host : BehaviourOf<Host> {
         co_await NextFrame{};
         out->push_back("outer end");
     }
+    // Switches its own owner off (at once or a frame later), then waits as if it went on.
+    Routine switchSelfOff(std::vector<std::string>* out, bool later) {
+        if (later) co_await NextFrame{};
+        out->push_back("off");
+        gameObject().setActive(false);
+        co_await NextFrame{};
+        out->push_back("resumed");
+    }
     // Starts a routine of its own, then switches `other` off, ending its routines mid-frame.
     Routine spawnAndSwitchOff(std::vector<std::string>* out, Host* other) {
         co_await NextFrame{};
@@ -162,6 +170,22 @@ TEST_F(RoutineTest, NextFrameWaitsKeepSchedulingOrderAsSegmentsStartAndEndRoutin
                                              "inner end", "outer", "spawned end", "spawner end", "c0", "a end",
                                              "outer end", "c end"}));
     EXPECT_EQ(eng::detail::EngineInternals::scheduler().routineCount(), 0u);
+}
+
+// A routine that switches its own owner off ends there, whether in its first segment or in a frame's.
+TEST_F(RoutineTest, RoutineSwitchingItsOwnerOffNeverResumes) {
+    Host& h = host();
+    Host& other = createObject("other").addComponent<Host>();
+    std::vector<std::string> out;
+    for (bool later : {false, true}) {
+        h.gameObject().setActive(true);
+        other.startRoutine(other.step(&out, "o", 2));
+        RoutineHandle r = h.startRoutine(h.switchSelfOff(&out, later));
+        frames(3);
+        EXPECT_FALSE(r.running());
+        EXPECT_EQ(eng::detail::EngineInternals::scheduler().routineCount(), 0u);
+    }
+    EXPECT_EQ(out, (std::vector<std::string>{"o0", "off", "o1", "o end", "o0", "o1", "off", "o end"}));
 }
 
 TEST_F(RoutineTest, OwnerDestroyedOrSwitchedOffEndsRoutines) {
