@@ -318,6 +318,7 @@ void WorldImpl::placeStandalone(ColliderRecord& r, int flags) {
     world.addCollisionObject(&o, 1, -1);
     setActivation(r);
     r.inWorld = true;
+    r.changedPass = pass.count;
 }
 
 void WorldImpl::setActivation(ColliderRecord& r) {
@@ -383,6 +384,7 @@ void WorldImpl::rebuildBody(BodyRecord& b) {
         b.body->setAngularVelocity(toBt(rb.angularVelocity_.value));
     }
     b.dirty = false;
+    b.changedPass = pass.count;
 }
 
 void WorldImpl::applyBodySettings(BodyRecord& b) {
@@ -453,6 +455,7 @@ void WorldImpl::syncBody(BodyRecord& b) {
         b.position = p.position;
         b.rotation = p.rotation;
         world.updateSingleAabb(&body);
+        b.changedPass = pass.count;
     }
     if (rb.velocityDirty_.value) {
         rb.velocityDirty_.value = false;
@@ -517,12 +520,14 @@ bool WorldImpl::syncRecord(ColliderRecord& r) {
             if (index < b.compound->getNumChildShapes()) b.compound->updateChildTransform(index, local, true);
             r.local = local;
             world.updateSingleAabb(b.body.get());
+            b.changedPass = pass.count;
         }
         return true;
     }
 
     if (!r.object) return false;
     btCollisionObject& o = *r.object;
+    r.changedPass = pass.count;
     const bool isStatic = r.kind == RecordKind::Static;
     if (isStatic) wakeAround(o);
     r.pose = pose;
@@ -560,6 +565,7 @@ void WorldImpl::refreshFilters() {
             world.removeCollisionObject(r->object.get());
             world.addCollisionObject(r->object.get(), 1, -1);
             setActivation(*r);
+            r->changedPass = pass.count;
         }
     for (auto& b : bodies) markDirty(*b);
 }

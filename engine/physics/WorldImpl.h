@@ -69,6 +69,8 @@ struct ColliderRecord final : Transform::PoseListener {
     CharacterController* character = nullptr;
     uint64_t poseVersion = 0;  // its transform's pose version at the last sync
     size_t index = 0;          // in WorldImpl::colliders
+    // Trigger passes done when its Bullet object last changed, and the pass that last tested it.
+    uint64_t changedPass = 0, testedPass = 0;
     WorldImpl* world = nullptr;
     bool pending = false;       // waiting for its place (static, body part, trigger) to be worked out
     bool touched = false;       // moved or changed since its last sync
@@ -96,7 +98,8 @@ struct BodyRecord final : Transform::PoseListener {
     Rigidbody* rb = nullptr;
     Transform* transform = nullptr;  // the body's
     std::vector<ColliderRecord*> parts;
-    uint64_t awakeStep = 0;  // the last step after which Bullet had it awake
+    uint64_t awakeStep = 0;    // the last step after which Bullet had it awake
+    uint64_t changedPass = 0;  // trigger passes done when the engine last changed it in Bullet
     bool kinematic = false;  // as last applied to Bullet, like the settings below
     bool inWorld = false;
     bool restWritten = false;  // asleep at the last write-back, which copied its velocities
@@ -161,6 +164,7 @@ struct TriggerPass {
     std::vector<TriggerPair> now;
     std::vector<ColliderRecord*> found;
     std::array<std::vector<Event>, 3> events;  // exits, enters, stays
+    uint64_t count = 0;  // passes whose contact tests are done
 };
 
 // Bullet's world, which hands over the dynamic bodies awake after each step instead of walking them

@@ -1,5 +1,6 @@
 // The physics world's fixed step: forces, Bullet, write-back, then trigger volumes.
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -13,15 +14,26 @@ namespace eng::detail {
 namespace {
 
 // Collects the colliders overlapping one trigger volume, by the trigger rules of PhysicsWorld.h.
+// `previous`: when the volume stands still and is as it was at the last pass, that pass's pairs of
+// it; a body asleep since then, and not changed, is where it was: its pairs are taken over untested.
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    OverlapCallback(const WorldImpl& w, const ColliderRecord& t, uint32_t sees, std::vector<ColliderRecord*>& out)
-        : world(w), trigger(t), moving(t.moving()), sees(sees), out(out) {}
+    OverlapCallback(const WorldImpl& w, const ColliderRecord& t, uint32_t sees, std::vector<ColliderRecord*>& out,
+                    std::span<const TriggerPair> previous, bool reuse)
+        : world(w), trigger(t), moving(t.moving()), sees(sees), out(out), previous(previous), reuse(reuse) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const int f = o->getUserIndex2();
         if (f & kFlagNoCollide) return false;
-        if (f & kFlagBody) return o->getUserPointer() != trigger.body && (partLayersOf(*o) & sees) != 0;
+        if (f & kFlagBody) {
+            if (o->getUserPointer() == trigger.body || !(partLayersOf(*o) & sees)) return false;
+            if (!reuse || !(f & kFlagDynamic) || o->isActive()) return true;
+            auto* b = static_cast<const BodyRecord*>(o->getUserPointer());
+            if (b->changedPass >= world.pass.count) return true;
+            for (const TriggerPair& p : previous)
+                if (p.rb->body == b && p.rb->kind == RecordKind::Part) out.push_back(p.rb);
+            return false;
+        }
         if (!moving && !(f & (kFlagRides | kFlagCharacter))) return false;  // neither of the two moves
         if (f & kFlagTrigger) {
             auto* r = static_cast<const ColliderRecord*>(o->getUserPointer());
@@ -49,6 +61,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     bool moving;
     uint32_t sees;
     std::vector<ColliderRecord*>& out;
+    std::span<const TriggerPair> previous;
+    bool reuse;
     const btCollisionObject* last = nullptr;
     int lastIndex = -1;
 };
@@ -189,16 +203,26 @@ void WorldImpl::triggerPass() {
     std::vector<TriggerPair>& now = pass.now;
     std::vector<ColliderRecord*>& found = pass.found;
     now.clear();
+    auto previous = pairs.begin();
     for (ColliderRecord* t : triggers) {
         found.clear();
-        OverlapCallback cb(*this, *t, LayerMatrix::get().triggerMask(t->layer), found);
+        // Its pairs of the last pass (both lists go by the trigger's seq).
+        while (previous != pairs.end() && previous->a < t->seq) ++previous;
+        auto end = previous;
+        while (end != pairs.end() && end->a == t->seq) ++end;
+        const bool unchanged = pass.count > 0 && t->testedPass == pass.count && t->changedPass < pass.count;
+        t->testedPass = pass.count + 1;
+        OverlapCallback cb(*this, *t, LayerMatrix::get().triggerMask(t->layer), found, {previous, end},
+                           unchanged && !t->moving());
         world.contactTest(t->object.get(), cb);
         std::sort(found.begin(), found.end(),
                   [](const ColliderRecord* a, const ColliderRecord* b) { return a->seq < b->seq; });
         found.erase(std::unique(found.begin(), found.end()), found.end());
         for (ColliderRecord* r : found) now.push_back({t->seq, r->seq, t, r});
+        previous = end;
     }
     // Already sorted: the triggers go by seq, and so does each one's list.
+    ++pass.count;
 
     auto& [exits, enters, stays] = pass.events;
     for (auto* list : {&exits, &enters, &stays}) list->clear();

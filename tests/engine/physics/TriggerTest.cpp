@@ -212,6 +212,32 @@ TEST_F(TriggerTest, AVolumeOnAFallingBodyMovesWithIt) {
     EXPECT_EQ(sensorLog.count("exit Floor"), 0);
 }
 
+// A body asleep in a volume stays in it until something moves it, even what does not wake it: a
+// collider below it moved by code.
+TEST_F(TriggerTest, ABodyAsleepInsideStaysUntilCodeMovesItOrAPartOfIt) {
+    box("Floor", {0, -1.5f, 0}, {10, 1, 10});
+    GameObject& crate = createObject("Crate");
+    crate.transform().setPosition({0, -0.6f, 0});
+    crate.addComponent<BoxCollider>(Vec3(0.5f));
+    auto& body = crate.addComponent<Rigidbody>();
+    GameObject& lid = createObject("Lid", &crate.transform());
+    lid.transform().setLocalPosition({0, 0.3f, 0});
+    lid.addComponent<BoxCollider>(Vec3(0.4f, 0.1f, 0.4f));
+    frames(200);
+    ASSERT_TRUE(body.isSleeping());
+    zoneLog->take();
+    frames(2);
+    EXPECT_EQ(zoneLog->take(), (Events{"stay Crate", "stay Lid", "stay Crate", "stay Lid"}));
+
+    lid.transform().setLocalPosition({0, 0.3f, 3});  // out of the zone, the crate still asleep
+    frames(1);
+    EXPECT_TRUE(body.isSleeping());
+    EXPECT_EQ(zoneLog->take(), (Events{"exit Lid", "stay Crate"}));
+    crate.transform().setPosition({0, -0.6f, 5});
+    frames(1);
+    EXPECT_EQ(zoneLog->take(), Events{"exit Crate"});
+}
+
 TEST_F(TriggerTest, CallbacksThatDestroyOrSwitchOffDoNotBreakTheStep) {
     // A volume that destroys what enters it, and one that switches it off: each thing exits once.
     struct Eater : BehaviourOf<Eater> {
