@@ -7,29 +7,20 @@ namespace eng {
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {
 public:
     BoxCollider() = default;
-    explicit BoxCollider(Vec3 size, Vec3 center = {0, 0, 0}) : center_(center), size_(size) {}
+    explicit BoxCollider(Vec3 size, Vec3 center = {0, 0, 0}) : ComponentOf(center), size_(size) {}
 
-    Vec3 center() const { return center_; }
-    void setCenter(const Vec3& center) {
-        center_ = center;
-        shapeChanged();
-    }
     Vec3 size() const { return size_; }
-    void setSize(const Vec3& size) {
-        size_ = size;
-        shapeChanged();
-    }
+    void setSize(const Vec3& size) { setShape(size_, size); }
 
     ColliderGeometry geometry() const override {
         ColliderGeometry g;
         g.shape = ColliderShape::Box;
-        g.center = center_;
+        g.center = center();
         g.size = size_;
         return g;
     }
 
 private:
-    Vec3 center_{0, 0, 0};
     Vec3 size_{1, 1, 1};
 };
 

@@ -10,35 +10,23 @@ class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
 public:
     CapsuleCollider() = default;
     CapsuleCollider(float radius, float height, Vec3 center = {0, 0, 0})
-        : center_(center), radius_(radius), height_(height) {}
+        : ComponentOf(center), radius_(radius), height_(height) {}
 
-    Vec3 center() const { return center_; }
-    void setCenter(const Vec3& center) {
-        center_ = center;
-        shapeChanged();
-    }
     float radius() const { return radius_; }
-    void setRadius(float radius) {
-        radius_ = radius;
-        shapeChanged();
-    }
+    void setRadius(float radius) { setShape(radius_, radius); }
     float height() const { return height_; }
-    void setHeight(float height) {
-        height_ = height;
-        shapeChanged();
-    }
+    void setHeight(float height) { setShape(height_, height); }
 
     ColliderGeometry geometry() const override {
         ColliderGeometry g;
         g.shape = ColliderShape::Capsule;
-        g.center = center_;
+        g.center = center();
         g.radius = radius_;
         g.height = height_;
         return g;
     }
 
 private:
-    Vec3 center_{0, 0, 0};
     float radius_ = 0.5f;
     float height_ = 2.0f;
 };

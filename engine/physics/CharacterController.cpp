@@ -132,7 +132,7 @@ struct Mover {
 ColliderGeometry CharacterController::geometry() const {
     ColliderGeometry g;
     g.shape = ColliderShape::Capsule;
-    g.center = center_;
+    g.center = center();
     g.radius = radius_;
     g.height = height_;
     return g;
@@ -158,7 +158,7 @@ int CharacterController::move(const Vec3& displacement) {
     Transform& t = transform();
     const Vec3 start = t.position();
     const detail::Pose pose = detail::worldPose(t);
-    const Vec3 offset = pose.rotation * (center_ * pose.scale);
+    const Vec3 offset = pose.rotation * (center() * pose.scale);
 
     Vec3 p = world.depenetrate(*self, start + offset);
     const float skin = std::max(skinWidth, 1e-3f);

@@ -26,24 +26,13 @@ class CharacterController : public ComponentOf<CharacterController, Collider> {
 public:
     CharacterController() = default;
     CharacterController(float radius, float height, Vec3 center = {0, 0, 0})
-        : center_(center), radius_(radius), height_(height) {}
+        : ComponentOf(center), radius_(radius), height_(height) {}
 
-    // The capsule: its centre in local space, radius and total height (caps included).
-    Vec3 center() const { return center_; }
-    void setCenter(const Vec3& center) {
-        center_ = center;
-        shapeChanged();
-    }
+    // The capsule (around center()): its radius and total height, caps included.
     float radius() const { return radius_; }
-    void setRadius(float radius) {
-        radius_ = radius;
-        shapeChanged();
-    }
+    void setRadius(float radius) { setShape(radius_, radius); }
     float height() const { return height_; }
-    void setHeight(float height) {
-        height_ = height;
-        shapeChanged();
-    }
+    void setHeight(float height) { setShape(height_, height); }
 
     // How it moves, read by each move.
     float stepOffset = 0.3f;   // highest ledge it walks onto
@@ -70,7 +59,6 @@ protected:
     void onLive() override;
 
 private:
-    Vec3 center_{0, 0, 0};
     float radius_ = 0.5f;
     float height_ = 2.0f;
     bool grounded_ = false;

@@ -47,14 +47,16 @@ struct ColliderGeometry {
 class Collider : public Component {
 public:
     Collider() = default;
-    Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_) {}
+    explicit Collider(const Vec3& center) : center_(center) {}
+    Collider(const Collider& other) : Component(other), center_(other.center_), isTrigger_(other.isTrigger_) {}
+
+    // The shape's centre in the object's local space.
+    Vec3 center() const { return center_; }
+    void setCenter(const Vec3& center) { setShape(center_, center); }
 
     // A trigger volume: reports overlaps instead of colliding.
     bool isTrigger() const { return isTrigger_; }
-    void setTrigger(bool trigger) {
-        isTrigger_ = trigger;
-        shapeChanged();
-    }
+    void setTrigger(bool trigger) { setShape(isTrigger_, trigger); }
 
     // The nearest live Rigidbody on this object or above it, or nullptr (static geometry).
     Rigidbody* attachedRigidbody() const;
@@ -66,6 +68,11 @@ public:
 protected:
     // A setter changed the shape or the trigger flag: the physics world looks again at its next sync.
     void shapeChanged();
+    template <class T>
+    void setShape(T& field, const T& value) {
+        field = value;
+        shapeChanged();
+    }
 
     void onLive() override;
     void onNotLive() override;
@@ -75,6 +82,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct detail::WorldImpl;
+    Vec3 center_{0, 0, 0};
     bool isTrigger_ = false;
     NoCopy<void*> record_;  // the physics world's record while registered
 };

@@ -12,18 +12,10 @@ namespace eng {
 class MeshCollider : public ComponentOf<MeshCollider, Collider> {
 public:
     MeshCollider() = default;
-    explicit MeshCollider(Vec3 size, Vec3 center = {0, 0, 0}) : center_(center), size_(size) {}
+    explicit MeshCollider(Vec3 size, Vec3 center = {0, 0, 0}) : ComponentOf(center), size_(size) {}
 
-    Vec3 center() const { return center_; }
-    void setCenter(const Vec3& center) {
-        center_ = center;
-        shapeChanged();
-    }
     Vec3 size() const { return size_; }
-    void setSize(const Vec3& size) {
-        size_ = size;
-        shapeChanged();
-    }
+    void setSize(const Vec3& size) { setShape(size_, size); }
 
     const std::vector<Vec3>& hullPoints() const { return points_; }
     // Points of the convex hull in local space; an empty list goes back to the box.
@@ -35,7 +27,7 @@ public:
 
     ColliderGeometry geometry() const override {
         ColliderGeometry g;
-        g.center = center_;
+        g.center = center();
         g.size = size_;
         if (!points_.empty()) {
             g.shape = ColliderShape::ConvexHull;
@@ -46,7 +38,6 @@ public:
     }
 
 private:
-    Vec3 center_{0, 0, 0};
     Vec3 size_{1, 1, 1};
     std::vector<Vec3> points_;
     uint32_t version_ = 0;

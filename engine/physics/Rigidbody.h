@@ -30,38 +30,20 @@ class Rigidbody : public ComponentOf<Rigidbody> {
 public:
     // Kilograms; values below 0.0001 are treated as 0.0001.
     float mass() const { return mass_; }
-    void setMass(float mass) {
-        mass_ = mass;
-        changed();
-    }
+    void setMass(float mass) { setSetting(mass_, mass); }
     bool useGravity() const { return useGravity_; }
-    void setUseGravity(bool use) {
-        useGravity_ = use;
-        changed();
-    }
+    void setUseGravity(bool use) { setSetting(useGravity_, use); }
     bool isKinematic() const { return isKinematic_; }
-    void setKinematic(bool kinematic) {
-        isKinematic_ = kinematic;
-        changed();
-    }
+    void setKinematic(bool kinematic) { setSetting(isKinematic_, kinematic); }
     // True: collisions never turn the body.
     bool freezeRotation() const { return freezeRotation_; }
-    void setFreezeRotation(bool freeze) {
-        freezeRotation_ = freeze;
-        changed();
-    }
+    void setFreezeRotation(bool freeze) { setSetting(freezeRotation_, freeze); }
     // Linear: velocity decays as e^(-drag * t).
     float drag() const { return drag_; }
-    void setDrag(float drag) {
-        drag_ = drag;
-        changed();
-    }
+    void setDrag(float drag) { setSetting(drag_, drag); }
     // The same for the angular velocity.
     float angularDrag() const { return angularDrag_; }
-    void setAngularDrag(float drag) {
-        angularDrag_ = drag;
-        changed();
-    }
+    void setAngularDrag(float drag) { setSetting(angularDrag_, drag); }
 
     // Linear velocity in world space (m/s), as of the last physics step or the last setVelocity.
     Vec3 velocity() const { return velocity_.value; }
@@ -88,6 +70,11 @@ private:
     friend struct detail::WorldImpl;
     // Tells the physics world to look at the body again at its next sync.
     void changed();
+    template <class T>
+    void setSetting(T& field, T value) {
+        field = value;
+        changed();
+    }
 
     float mass_ = 1.0f;
     bool useGravity_ = true;
