@@ -211,6 +211,18 @@ void Scheduler::ended(RoutineRun& run) {
     ended_.push_back(&run);
 }
 
+template <class Take>
+void Scheduler::takeDue(TimerHeap& heap, double now, Take take) {
+    deferred_.clear();
+    while (!heap.empty() && now + kEpsilon >= heap.top()->due) {
+        RoutineRun* r = heap.top();
+        heap.pop();
+        if (begunThisFrame(r)) deferred_.push_back(r);
+        else if (!r->stopped && !r->executing()) take(r);
+    }
+    for (RoutineRun* r : deferred_) heap.push(r);
+}
+
 // Builds due_: what is due this frame, by due time, then scheduling order. Timed routines and calls
 // come out of their heaps in that order; everything else is keyed by the current time and sits in
 // lists kept in scheduling order, so merges replace a sort. A wait begun in this frame is never due.
@@ -220,14 +232,7 @@ void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
 
     // Game-time waits and delayed calls.
     timed_.clear();
-    deferred_.clear();
-    while (!gameTimers_.empty() && now + kEpsilon >= gameTimers_.top()->due) {
-        RoutineRun* r = gameTimers_.top();
-        gameTimers_.pop();
-        if (begunThisFrame(r)) deferred_.push_back(r);
-        else if (usable(r)) timed_.push_back({r->due, r->seq, r, 0});
-    }
-    for (RoutineRun* r : deferred_) gameTimers_.push(r);
+    takeDue(gameTimers_, now, [&](RoutineRun* r) { timed_.push_back({r->due, r->seq, r, 0}); });
     untimed_.clear();
     carriedCalls_.clear();
     while (!calls_.empty() && now + kEpsilon >= calls_.front().due) {
@@ -253,14 +258,7 @@ void Scheduler::collectDue(double now, double realNow, uint64_t frame) {
 
     // Waits keyed by the current time: real-time waits, the next frame, conditions.
     realDue_.clear();
-    deferred_.clear();
-    while (!realTimers_.empty() && realNow + kEpsilon >= realTimers_.top()->due) {
-        RoutineRun* r = realTimers_.top();
-        realTimers_.pop();
-        if (begunThisFrame(r)) deferred_.push_back(r);
-        else if (usable(r)) realDue_.push_back(r);
-    }
-    for (RoutineRun* r : deferred_) realTimers_.push(r);
+    takeDue(realTimers_, realNow, [&](RoutineRun* r) { realDue_.push_back(r); });
     // Seldom more than one: an insertion into scheduling order.
     for (size_t i = 1; i < realDue_.size(); ++i)
         for (size_t j = i; j > 0 && realDue_[j]->seq < realDue_[j - 1]->seq; --j) std::swap(realDue_[j], realDue_[j - 1]);

@@ -119,6 +119,9 @@ private:
     void file(RoutineRun& run);
     void ended(RoutineRun& run);
     void collectDue(double now, double realNow, uint64_t frame);
+    // Hands the runs of `heap` due by `now` to `take`, soonest first; a wait begun in this frame stays.
+    template <class Take>
+    void takeDue(TimerHeap& heap, double now, Take take);
     // Sets the frame being run; entering a new one marks where its waits' seqs begin.
     void enterFrame(uint64_t frame);
     bool begunThisFrame(const RoutineRun* run) const { return run->seq >= frameFirstSeq_; }
