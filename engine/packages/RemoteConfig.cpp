@@ -3,6 +3,8 @@
 #include <ctime>
 #include <utility>
 
+#include "engine/text/UtcText.h"
+
 namespace eng {
 
 namespace {
@@ -25,13 +27,6 @@ const char* fetchStatusName(FetchStatus status) {
     return "Pending";
 }
 
-std::string FetchInfo::fetchTimeText() const {
-    const std::time_t t = std::time_t(fetchTimeUnix);
-    std::tm parts{};
-    gmtime_r(&t, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &parts);
-    return text;
-}
+std::string FetchInfo::fetchTimeText() const { return text::utcText(std::time_t(fetchTimeUnix), "%m/%d/%Y %H:%M:%S"); }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/FileWriter.h"
 #include "engine/text/NumberText.h"
+#include "engine/text/UtcText.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,10 +13,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <system_error>
 
@@ -33,16 +32,6 @@ std::string floatText(float value) {
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
-}
-
-std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
-    return buf;
 }
 
 enum class ReadStatus { Ok, Missing, Failed };
@@ -222,7 +211,7 @@ std::string Preferences::fileText() const {
 
 // A name for a kept copy that no earlier copy has taken.
 std::string Preferences::brokenCopyPath() const {
-    const std::string base = file_.string() + ".broken-" + utcStamp();
+    const std::string base = file_.string() + ".broken-" + text::utcNowText("%Y%m%d-%H%M%S");
     std::string target = base;
     std::error_code ec;
     for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);

@@ -1,7 +1,6 @@
 #include "engine/standins/DesktopAnalytics.h"
 
 #include <cstdint>
-#include <ctime>
 #include <exception>
 #include <fstream>
 #include <mutex>
@@ -9,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/text/UtcText.h"
 
 namespace eng {
 
@@ -20,14 +20,7 @@ std::filesystem::path crashFile;
 std::terminate_handler previousHandler = nullptr;
 bool handlerInstalled = false;
 
-std::string utcNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&t, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
+std::string utcNow() { return text::utcNowText("%Y-%m-%dT%H:%M:%SZ"); }
 
 // The events file is rotated at this size, one older copy (FILE.1) kept.
 constexpr std::uintmax_t kRotateBytes = 1 << 20;
