@@ -18,6 +18,17 @@ void setRemoteConfigDefaults(RemoteValues values) { publishedDefaults() = std::m
 
 const RemoteValues& remoteConfigDefaults() { return publishedDefaults(); }
 
+bool RemoteValueSets::activate() {
+    const bool changed = active != fetched;
+    active = fetched;
+    return changed;
+}
+
+std::string RemoteValueSets::get(std::string_view key) const {
+    auto it = active.find(key);
+    return it == active.end() ? std::string() : it->second;
+}
+
 const char* fetchStatusName(FetchStatus status) {
     switch (status) {
         case FetchStatus::Success: return "Success";

@@ -25,6 +25,16 @@ using RemoteValues = std::map<std::string, std::string, std::less<>>;
 void setRemoteConfigDefaults(RemoteValues values);
 const RemoteValues& remoteConfigDefaults();
 
+// A client's fetched and active values: activation makes the fetched ones current, reads see the
+// active ones.
+struct RemoteValueSets {
+    RemoteValues fetched, active;
+    // True when that changed what reads give.
+    bool activate();
+    // "" when absent.
+    std::string get(std::string_view key) const;
+};
+
 enum class FetchStatus { Success, Failure, Pending };
 
 // "Success", "Failure", "Pending".

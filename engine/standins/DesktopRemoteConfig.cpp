@@ -48,7 +48,7 @@ void DesktopRemoteConfig::fetch(double, std::function<void(const TaskResult&)> o
                 info_.lastFetchStatus = FetchStatus::Failure;
                 return;
             }
-            fetched_ = std::move(server);
+            values_.fetched = std::move(server);
             info_.lastFetchStatus = FetchStatus::Success;
             info_.fetchTimeUnix = std::chrono::duration_cast<std::chrono::seconds>(
                                       std::chrono::system_clock::now().time_since_epoch())
@@ -62,14 +62,10 @@ void DesktopRemoteConfig::activate(std::function<void(const BoolTaskResult&)> on
         Latency::frames(0), [result, onDone = std::move(onDone)] { if (onDone) onDone(*result); },
         [this, result] {
             result->completed = true;
-            result->value = active_ != fetched_;
-            active_ = fetched_;
+            result->value = values_.activate();
         });
 }
 
-std::string DesktopRemoteConfig::getString(std::string_view key) {
-    auto it = active_.find(key);
-    return it == active_.end() ? std::string() : it->second;
-}
+std::string DesktopRemoteConfig::getString(std::string_view key) { return values_.get(key); }
 
 }  // namespace eng

@@ -36,7 +36,8 @@ private:
     // The values the file gives, over the defaults; false when the file is unusable.
     bool readServer(Values& out) const;
     std::filesystem::path file_;
-    Values defaults_, fetched_, active_;
+    Values defaults_;
+    RemoteValueSets values_;
     FetchInfo info_;
     PackageCallbacks callbacks_;
 };

@@ -13,7 +13,7 @@ void FakeRemoteConfig::fetch(double cacheExpirationSeconds, std::function<void(c
         [this, result] {
             result->completed = fetchOutcome != FetchOutcome::NotCompleted;
             if (fetchOutcome == FetchOutcome::Success) {
-                fetched_ = server_;
+                values_.fetched = server_;
                 info_.lastFetchStatus = FetchStatus::Success;
                 info_.fetchTimeUnix = fetchTimeUnix;
             } else if (fetchOutcome == FetchOutcome::Failure) {
@@ -29,16 +29,10 @@ void FakeRemoteConfig::activate(std::function<void(const BoolTaskResult&)> onDon
         latency, [result, onDone = std::move(onDone)] { if (onDone) onDone(*result); },
         [this, result] {
             result->completed = activateCompletes;
-            if (activateCompletes) {
-                result->value = active_ != fetched_;
-                active_ = fetched_;
-            }
+            if (activateCompletes) result->value = values_.activate();
         });
 }
 
-std::string FakeRemoteConfig::getString(std::string_view key) {
-    auto it = active_.find(key);
-    return it == active_.end() ? std::string() : it->second;
-}
+std::string FakeRemoteConfig::getString(std::string_view key) { return values_.get(key); }
 
 }  // namespace eng

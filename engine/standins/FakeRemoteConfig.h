@@ -9,7 +9,6 @@
 //
 // A successful fetch copies the server values; activate() makes the fetched values current, which
 // is what getString() reads. The fetch time is `fetchTimeUnix` (fixed, so log lines are repeatable).
-#include <map>
 #include <string>
 #include <vector>
 
@@ -40,8 +39,8 @@ public:
     void update() override { callbacks_.pump(); }
 
 private:
-    using Values = std::map<std::string, std::string, std::less<>>;
-    Values server_, fetched_, active_;
+    RemoteValues server_;
+    RemoteValueSets values_;
     FetchInfo info_;
     std::vector<double> fetches_;
     int activations_ = 0;
