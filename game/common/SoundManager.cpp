@@ -1,18 +1,14 @@
 #include "game/common/SoundManager.h"
 
 #include "engine/core/Engine.h"
+#include "game/common/FirstInstance.h"
 #include "game/common/GlobalValues.h"
 
 namespace game {
 
 void SoundManager::onCreate() {
     // The first audio object owns the switches for the whole run; later scenes bring copies along.
-    if (instance && instance.get() != this) {
-        eng::Engine::get().destroy(gameObject());
-        return;
-    }
-    eng::Engine::get().dontDestroyOnLoad(gameObject());
-    instance = this;
+    if (keepFirstInstance(instance, *this)) eng::dontDestroyOnLoad(gameObject());
 }
 
 void SoundManager::onStart() {

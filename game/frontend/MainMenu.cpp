@@ -5,19 +5,14 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "game/common/CashLabel.h"
+#include "game/common/FirstInstance.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/SoundManager.h"
 #include "game/frontend/FrontEndLinks.h"
 
 namespace game {
 
-void MainMenu::onCreate() {
-    if (instance && instance.get() != this) {
-        eng::Engine::get().destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
+void MainMenu::onCreate() { keepFirstInstance(instance, *this); }
 
 void MainMenu::onStart() {
     if (SoundManager* audio = SoundManager::instance.get()) {

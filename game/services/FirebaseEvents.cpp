@@ -6,16 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/packages/Packages.h"
 #include "engine/text/NumberText.h"
+#include "game/common/FirstInstance.h"
 
 namespace game {
 
 void FirebaseEvents::onCreate() {
-    if (instance && instance.get() != this) {
-        eng::Engine::get().destroy(gameObject());
-        return;
-    }
-    instance = this;
-    eng::dontDestroyOnLoad(gameObject());
+    if (keepFirstInstance(instance, *this)) eng::dontDestroyOnLoad(gameObject());
 }
 
 void FirebaseEvents::logClick(const char* name) { eng::analytics().logEvent(name, "click", 1); }

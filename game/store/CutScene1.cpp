@@ -1,15 +1,10 @@
 #include "game/store/CutScene1.h"
 
 #include "engine/core/Engine.h"
+#include "game/common/FirstInstance.h"
 
 namespace game {
 
-void CutScene1::onCreate() {
-    if (instance && instance.get() != this) {
-        eng::Engine::get().destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
+void CutScene1::onCreate() { keepFirstInstance(instance, *this); }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/common/ExecutionOrderSetup.h"
+#include "game/common/FirstInstance.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/SoundManager.h"
 #include "game/store/EquipParts.h"
@@ -36,13 +37,7 @@ constexpr float kFallenBelowHeight = 1.320387f;
 
 using namespace equipparts;
 
-void Equip::onCreate() {
-    if (instance && instance.get() != this) {
-        eng::Engine::get().destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
+void Equip::onCreate() { keepFirstInstance(instance, *this); }
 
 void Equip::wireButton(const eng::Ref<eng::Button>& button, void (Equip::*handler)()) {
     if (!button) return;

@@ -10,6 +10,7 @@
 #include "engine/text/NumberText.h"
 #include "game/common/CashLabel.h"
 #include "game/common/ExecutionOrderSetup.h"
+#include "game/common/FirstInstance.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/SoundManager.h"
 #include "game/common/Switches.h"
@@ -77,13 +78,7 @@ void laptopClosed() {
 
 // ---- lifecycle
 
-void GameManager::onCreate() {
-    if (instance && instance.get() != this) {
-        eng::Engine::get().destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
+void GameManager::onCreate() { keepFirstInstance(instance, *this); }
 
 void GameManager::onStart() {
     if (step() >= 13) {

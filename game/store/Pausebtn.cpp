@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/fpkit/FirstPersonLook.h"
 #include "engine/packages/Packages.h"
+#include "game/common/FirstInstance.h"
 #include "game/common/GlobalValues.h"
 #include "game/common/SoundManager.h"
 #include "game/store/Equip.h"
@@ -12,13 +13,7 @@
 
 namespace game {
 
-void Pausebtn::onCreate() {
-    if (instance && instance.get() != this) {
-        eng::Engine::get().destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
+void Pausebtn::onCreate() { keepFirstInstance(instance, *this); }
 
 void Pausebtn::onStart() {
     const eng::Ref<eng::Object> owner(this);

@@ -1,15 +1,10 @@
 #include "game/store/TLCounter.h"
 
 #include "engine/core/Engine.h"
+#include "game/common/FirstInstance.h"
 
 namespace game {
 
-void TLCounter::onCreate() {
-    if (instance && instance.get() != this) {
-        eng::Engine::get().destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
+void TLCounter::onCreate() { keepFirstInstance(instance, *this); }
 
 }  // namespace game
